@@ -1,0 +1,33 @@
+#ifndef TAVTHEMEENGINE_P_H
+#define TAVTHEMEENGINE_P_H
+
+// Internal to the library: the pieces the skin object and the legacy class share.
+
+#include <QString>
+#include <QStringList>
+
+class QRegularExpression;
+
+namespace TavTheme {
+
+/// The reference pattern: "@name" or "@{name}", compiled with no options.
+QRegularExpression *newReferencePattern();
+
+/**
+ * The reference texts (whole matches) of @p text, left to right.
+ * With @p distinct a text is kept only on its first appearance.
+ */
+QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct);
+
+/// The variable a reference names: its text without any "@", "{" or "}".
+QString variableName(const QString &referenceText);
+
+/// The whole file as UTF-8 text without a leading byte-order mark, or an empty string and a warning.
+QString loadFile(const QString &path);
+
+/// The four application stylesheets, read and joined in precedence order.
+QString composeAppStyleSheet();
+
+} // namespace TavTheme
+
+#endif // TAVTHEMEENGINE_P_H
