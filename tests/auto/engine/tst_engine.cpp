@@ -1,0 +1,511 @@
+#include "messagerecorder.h"
+#include "tavresource.h"
+#include "tavresource_p.h"
+#include "tavskin.h"
+#include "tavskinprivate.h"
+#include "tavthemeengine_p.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ThemeTable = QMap<QString, QString>;
+
+static const char leftoverWarning[] = "some keys not assigned value, these keys ignored: ";
+
+class tst_Engine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void references_data();
+    void references();
+    void matchedValue();
+
+    void builtInTheme();
+    void duplicateNames();
+    void duplicateAfterPending();
+    void partlyDefinedIsDropped();
+    void unresolvable_data();
+    void unresolvable();
+    void longChainResolves();
+    void reloadEmptiesTable();
+    void hostileConfigurations_data();
+    void hostileConfigurations();
+    void messageContext();
+
+    void loadFile();
+    void prefixReplacement();
+    void resolveStyleSheetWarnsOnce();
+    void composedSheetIsInstalled();
+
+    void skinRejectsEmptyName();
+    void skinAppliesAnyName();
+    void skinIsOneObject();
+    void skinMetaObject();
+
+    void legacyLoader();
+    void legacyMatchedValueLogs();
+    void legacyBuiltIn();
+    void legacyCopyOutlivesSource();
+
+private:
+    QString fixture(const char *name) const;
+    QString writeConfig(const QByteArray &bytes);
+    QTemporaryDir tempDir;
+    int configCount = 0;
+};
+
+QString tst_Engine::fixture(const char *name) const
+{
+    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name));
+    if (path.isEmpty())
+        qFatal("missing fixture %s", name);
+    return path;
+}
+
+QString tst_Engine::writeConfig(const QByteArray &bytes)
+{
+    const QString path = tempDir.filePath(QStringLiteral("config%1.ini").arg(++configCount));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void tst_Engine::initTestCase()
+{
+    QVERIFY(tempDir.isValid());
+}
+
+void tst_Engine::references_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("distinct");
+
+    QTest::newRow("braced with suffix") << "@{fontSize}px" << QStringList{"@{fontSize}"};
+    QTest::newRow("two braced") << "@{fontSize} @{accentColor}"
+                                << QStringList{"@{fontSize}", "@{accentColor}"};
+    QTest::newRow("plain before closing brace") << "@name}" << QStringList{"@name"};
+    QTest::newRow("opening brace only") << "@{name" << QStringList();
+    QTest::newRow("double at sign") << "@@name" << QStringList{"@name"};
+    QTest::newRow("at sign and space") << "@ name" << QStringList();
+    QTest::newRow("at sign and hyphen") << "@-name" << QStringList();
+    QTest::newRow("at sign at end") << "name@" << QStringList();
+    QTest::newRow("empty braces") << "@{}" << QStringList();
+    QTest::newRow("digits in image name") << "url(:/a/RecordUploadImage@2x.png)" << QStringList{"@2x"};
+    QTest::newRow("same reference twice") << "@a and @a" << QStringList{"@a"};
+    QTest::newRow("two forms are two texts") << "@a @{a}" << QStringList{"@a", "@{a}"};
+    QTest::newRow("non-ASCII is no word character") << QString::fromUtf8("@\xc3\xa9t\xc3\xa9") << QStringList();
+    QTest::newRow("group and key") << "Palette.text" << QStringList();
+}
+
+void tst_Engine::references()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, distinct);
+
+    TavSkinPrivate engine;
+    QCOMPARE(engine.hasReference(text), !distinct.isEmpty());
+    QCOMPARE(TavTheme::collectReferences(*engine.pattern, text, true), distinct);
+}
+
+void tst_Engine::matchedValue()
+{
+    TavSkinPrivate engine;
+    engine.values.insert(QStringLiteral("accentColor"), QStringLiteral("#009265"));
+    QCOMPARE(engine.matchedValue(QStringLiteral("@accentColor")), QStringLiteral("#009265"));
+    QCOMPARE(engine.matchedValue(QStringLiteral("@{accentColor}")), QStringLiteral("#009265"));
+    QCOMPARE(engine.matchedValue(QStringLiteral("@{accentcolor}")), QString());
+    QCOMPARE(engine.matchedValue(QStringLiteral("@missing")), QString());
+}
+
+void tst_Engine::builtInTheme()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+
+    QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.texts(QtWarningMsg).join('\n')));
+    QCOMPARE(engine.values.size(), 47);
+    const ThemeTable expected{
+        {"ThemeName", "morvela"},
+        {"accentColor", "#009265"},
+        {"textAlternative", "#999"},
+        {"BackgroundColorDarkHover", "#3b3b3"},
+        {"Text1", "Palette.text"},
+        {"Text2", "Palette.textAlternative"},
+        {"closeButton", ":/utils/images/close.svg"},
+        {"fontSize", "14"},
+        {"SharingToolWidgetTitleColor", "#009265"},
+        {"SharingToolWidgetTitleFontSize", "14px"},
+        {"test", "14 #009265"},
+        {"IM_White", "#FFFFFF"},
+        {"IM_6PX", "6px"},
+        {"IM_ButtonBackgroundGreenDisabled", "#98CBBB"},
+    };
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(engine.values.value(it.key()), it.value());
+    for (const QString &name : engine.values.keys())
+        QVERIFY2(!name.startsWith(QLatin1Char('#')) && !name.contains(QLatin1Char(' ')), qPrintable(name));
+}
+
+void tst_Engine::duplicateNames()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("duplicates.ini"));
+
+    // The reader returns the groups in name order: Alpha first.
+    QCOMPARE(engine.values, (ThemeTable{{"shared", "#111111"}, {"plain", "1"}}));
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             (QStringList{"\"Key Name [plain] occurs multiple times. Only effective for first time.\"",
+                          "\"Key Name [shared] occurs multiple times. Only effective for first time.\""}));
+}
+
+void tst_Engine::duplicateAfterPending()
+{
+    // "late" is pending after Alpha, replaced silently in the pending table by Beta's
+    // referencing value, then given a plain value by Gamma that the resolved entry overwrites.
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("pendingduplicate.ini"));
+    QCOMPARE(engine.values, (ThemeTable{{"base", "4"}, {"late", "4px"}}));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void tst_Engine::partlyDefinedIsDropped()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("partlydefined.ini"));
+    QCOMPARE(engine.values, (ThemeTable{{"defined", "#123456"}, {"whole", "#123456"}}));
+    QVERIFY(!engine.containsKey(QStringLiteral("mixed")));
+    QCOMPARE(recorder.texts(QtWarningMsg), QStringList{leftoverWarning + QStringLiteral(" (\"mixed\")")});
+}
+
+void tst_Engine::unresolvable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<ThemeTable>("table");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("cycle, self-reference, empty value")
+        << fixture("cycles.ini") << ThemeTable{{"empty", ""}, {"fine", "1"}, {"chained", "1"}}
+        << QStringList{leftoverWarning + QStringLiteral(" (\"a\", \"b\", \"self\", \"toEmpty\")")};
+    QTest::newRow("no references") << fixture("noreferences.ini")
+                                   << ThemeTable{{"ThemeName", "plain"}, {"a", "#fff"}, {"b", "Palette.text"}}
+                                   << QStringList();
+    QTest::newRow("empty file") << fixture("empty.ini") << ThemeTable() << QStringList();
+    QTest::newRow("missing file") << tempDir.filePath(QStringLiteral("absent.ini")) << ThemeTable() << QStringList();
+    QTest::newRow("missing resource") << ":/theme/absent.ini" << ThemeTable() << QStringList();
+}
+
+void tst_Engine::unresolvable()
+{
+    QFETCH(QString, path);
+    QFETCH(ThemeTable, table);
+    QFETCH(QStringList, warnings);
+
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(path);
+    QCOMPARE(engine.values, table);
+    QCOMPARE(recorder.texts(QtWarningMsg), warnings);
+}
+
+void tst_Engine::longChainResolves()
+{
+    // Name order runs against the chain, so every pass can resolve only one more link.
+    QByteArray config = "[Chain]\r\nv0000=#abcdef\r\n";
+    for (int i = 1; i <= 1000; ++i)
+        config += QStringLiteral("v%1=@{v%2}\r\n").arg(1001 - i, 4, 10, QLatin1Char('0')).arg(1002 - i, 4, 10, QLatin1Char('0')).toLatin1();
+    config += "v1001=@v0000\r\n";
+
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(writeConfig(config));
+    QCOMPARE(engine.values.size(), 1002);
+    QCOMPARE(engine.values.value(QStringLiteral("v0001")), QStringLiteral("#abcdef"));
+    QVERIFY(recorder.messages.isEmpty());
+}
+
+void tst_Engine::reloadEmptiesTable()
+{
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    engine.loadThemeConfig(fixture("noreferences.ini"));
+    QCOMPARE(engine.values.size(), 3);
+    QVERIFY(!engine.containsKey(QStringLiteral("accentColor")));
+}
+
+void tst_Engine::hostileConfigurations_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("variables");
+    QTest::addColumn<QStringList>("warnings");
+
+    QByteArray manyKeys = "[Many]\r\n";
+    for (int i = 0; i < 100000; ++i)
+        manyKeys += "key" + QByteArray::number(i) + "=" + (i % 2 ? "@key0" : "#fff") + "\r\n";
+    QTest::newRow("100000 keys") << manyKeys << 100000 << QStringList();
+
+    const QByteArray big(1 << 20, 'x');
+    QTest::newRow("1 MB value") << QByteArray("big=" + big + "\r\nref=@{big}\r\n") << 2 << QStringList();
+    QTest::newRow("1 MB of references")
+        << QByteArray("refs=" + QByteArray("@a").repeated(1 << 19) + "\r\n") << 0
+        << QStringList{leftoverWarning + QStringLiteral(" (\"refs\")")};
+
+    QFile notUtf8(QFINDTESTDATA("fixtures/notutf8.ini"));
+    QVERIFY(notUtf8.open(QIODevice::ReadOnly));
+    QTest::newRow("not UTF-8") << notUtf8.readAll() << -1 << QStringList();
+    QTest::newRow("binary noise") << QByteArray("\0\x01=\x02[\n]\r=@{\0}\xff", 16) << -1 << QStringList();
+}
+
+void tst_Engine::hostileConfigurations()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, variables);
+    QFETCH(QStringList, warnings);
+
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(writeConfig(bytes));
+    if (variables >= 0) {
+        QCOMPARE(engine.values.size(), variables);
+        QCOMPARE(recorder.texts(QtWarningMsg), warnings);
+    }
+    // Whatever the bytes, no reference survives in the table.
+    for (const QString &value : qAsConst(engine.values))
+        QVERIFY(!engine.hasReference(value) || value.contains(QChar::ReplacementCharacter));
+}
+
+void tst_Engine::messageContext()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("duplicates.ini"));
+    QVERIFY(!recorder.messages.isEmpty());
+    const MessageRecorder::Message &message = recorder.messages.first();
+    QCOMPARE(message.type, QtWarningMsg);
+    QVERIFY2(message.file.endsWith(QLatin1String("tavskinprivate.cpp")), qPrintable(message.file));
+    QVERIFY(message.line > 0);
+    QVERIFY2(message.function.contains(QLatin1String("TavSkinPrivate::loadThemeConfig")), qPrintable(message.function));
+}
+
+void tst_Engine::loadFile()
+{
+    {
+        MessageRecorder recorder;
+        const QString text = TavSkinPrivate::load(fixture("bom.qss"));
+        QVERIFY(text.startsWith(QLatin1String("/* first comment */\r\n")));
+        QVERIFY(!text.contains(QChar(0xFEFF)));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+    {
+        MessageRecorder recorder;
+        QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/qss/Global.qss")), QString());
+        QCOMPARE(recorder.texts(QtWarningMsg),
+                 QStringList{"\"load [:/qss/Global.qss] failed:\" \"No such file or directory\""});
+    }
+    QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/im/html/blank.html")), QString());
+    QFile theme(QStringLiteral(":/theme/morvela.ini"));
+    QVERIFY(theme.open(QIODevice::ReadOnly));
+    QCOMPARE(TavSkinPrivate::load(theme.fileName()), QString::fromUtf8(theme.readAll()));
+}
+
+void tst_Engine::prefixReplacement()
+{
+    // A shorter reference met first also rewrites the start of a longer one.
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("prefix.ini"));
+    QCOMPARE(engine.resolveStyleSheet(QStringLiteral("a{color:@accent} b{color:@accentColor}")),
+             QStringLiteral("a{color:#111111} b{color:#111111Color}"));
+    QCOMPARE(engine.resolveStyleSheet(QStringLiteral("b{color:@accentColor} a{color:@accent}")),
+             QStringLiteral("b{color:#222222} a{color:#111111}"));
+}
+
+void tst_Engine::resolveStyleSheetWarnsOnce()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    const QString sheet = engine.resolveStyleSheet(
+        QStringLiteral("/* @{IM_White} */ a{color:@{IM_White}; border-radius:@{IM_6PX}} "
+                       "b{image:url(:/x/Record@2x.png)} c{x:@nope @2x @{nope}}"));
+    QCOMPARE(sheet, QStringLiteral("/* #FFFFFF */ a{color:#FFFFFF; border-radius:6px} "
+                                   "b{image:url(:/x/Record@2x.png)} c{x:@nope @2x @{nope}}"));
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             QStringList{leftoverWarning + QStringLiteral(" (\"@2x\", \"@nope\", \"@{nope}\")")});
+
+    MessageRecorder emptyTable;
+    TavSkinPrivate empty;
+    QCOMPARE(empty.resolveStyleSheet(QStringLiteral("a{color:@{IM_White}}")), QStringLiteral("a{color:@{IM_White}}"));
+    QCOMPARE(emptyTable.texts(QtWarningMsg), QStringList{leftoverWarning + QStringLiteral(" (\"@{IM_White}\")")});
+}
+
+void tst_Engine::composedSheetIsInstalled()
+{
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    engine.applyAppStyleShee();
+    const QString expected = engine.resolveStyleSheet(TavTheme::composeAppStyleSheet());
+    QCOMPARE(qApp->styleSheet(), expected);
+    QVERIFY(!expected.contains(QChar(0xFEFF)));
+    // A file that is not there contributes nothing and is named once per composition.
+    for (const char *path : {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
+                             ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"}) {
+        const QString name = QString::fromLatin1(path);
+        const QString failure = QStringLiteral("\"load [%1] failed:\" \"No such file or directory\"").arg(name);
+        QCOMPARE(recorder.texts(QtWarningMsg).count(failure), QFile::exists(name) ? 0 : 2);
+    }
+}
+
+void tst_Engine::skinRejectsEmptyName()
+{
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: #010203; }"));
+    QSignalSpy spy(TavSkin::instance(), &TavSkin::themeChanged);
+    QVERIFY(!TavSkin::instance()->applyTheme(QString(), true));
+    QVERIFY(!TavSkin::instance()->applyTheme(QStringLiteral(""), false));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #010203; }"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_Engine::skinAppliesAnyName()
+{
+    QSignalSpy spy(TavSkin::instance(), &TavSkin::themeChanged);
+    qApp->setStyleSheet(QString());
+    QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
+    const QString first = qApp->styleSheet();
+    qApp->setStyleSheet(QString());
+    QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("anything"), true));
+    QCOMPARE(qApp->styleSheet(), first);
+
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    QCOMPARE(first, engine.resolveStyleSheet(TavTheme::composeAppStyleSheet()));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("anything"));
+}
+
+void tst_Engine::skinIsOneObject()
+{
+    TavSkin *first = TavSkin::instance();
+    QCOMPARE(TavSkin::instance(), first);
+    QVERIFY(first->parent() == nullptr);
+
+    TavSkin *fromThreads[4] = {};
+    QVector<QThread *> threads;
+    for (TavSkin *&slot : fromThreads)
+        threads.append(QThread::create([&slot] { slot = TavSkin::instance(); }));
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(10000));
+        delete thread;
+    }
+    for (TavSkin *skin : fromThreads)
+        QCOMPARE(skin, first);
+}
+
+void tst_Engine::skinMetaObject()
+{
+    const QMetaObject &meta = TavSkin::staticMetaObject;
+    QCOMPARE(meta.className(), "TavSkin");
+    QCOMPARE(meta.superClass(), &QObject::staticMetaObject);
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 1);
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 0);
+    QCOMPARE(meta.enumeratorCount() - meta.enumeratorOffset(), 0);
+    QCOMPARE(meta.classInfoCount() - meta.classInfoOffset(), 0);
+    QCOMPARE(meta.constructorCount(), 0);
+    const QMetaMethod signal = meta.method(meta.methodOffset());
+    QCOMPARE(signal.methodType(), QMetaMethod::Signal);
+    QCOMPARE(signal.methodSignature(), QByteArray("themeChanged(QString)"));
+    QCOMPARE(signal.parameterNames(), QList<QByteArray>{"themeName"});
+    QCOMPARE(signal.access(), QMetaMethod::Public);
+
+    TavSkin *skin = TavSkin::instance();
+    QCOMPARE(skin->qt_metacast("TavSkin"), static_cast<void *>(skin));
+    QCOMPARE(skin->qt_metacast("QObject"), static_cast<void *>(skin));
+    QCOMPARE(skin->qt_metacast("QWidget"), nullptr);
+}
+
+void tst_Engine::legacyLoader()
+{
+    MessageRecorder recorder;
+    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    ThemeTable values;
+    TavLegacyTheme::loadConfig(values, *pattern, fixture("legacy.ini"));
+
+    // The last definition wins silently. One pass in name order: "early" comes before "ref" and
+    // takes its text still unresolved; "ref" then loses its undefined reference.
+    QCOMPARE(values.value(QStringLiteral("ThemeName")), QStringLiteral("legacy"));
+    QCOMPARE(values.value(QStringLiteral("twice")), QStringLiteral("second"));
+    QCOMPARE(values.value(QStringLiteral("ref")), QStringLiteral("second "));
+    QCOMPARE(values.value(QStringLiteral("early")), QStringLiteral("@twice @nowhere!"));
+    QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
+    QCOMPARE(recorder.texts(QtInfoMsg),
+             (QStringList{"theme name: \"legacy\"", "\"nowhere\" not exist"}));
+}
+
+void tst_Engine::legacyMatchedValueLogs()
+{
+    MessageRecorder recorder;
+    const ThemeTable values{{"known", "#fff"}, {"blank", ""}};
+    QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@{known}")), QStringLiteral("#fff"));
+    QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@blank")), QString());
+    QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@{gone}")), QString());
+    QCOMPARE(recorder.texts(QtInfoMsg), (QStringList{"\"blank\" not exist", "\"gone\" not exist"}));
+
+    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    QString sheet = QStringLiteral("a{color:@{known}} b{color:@{gone}} c{color:@{known}}");
+    TavLegacyTheme::applyThemeValue(values, *pattern, sheet);
+    QCOMPARE(sheet, QStringLiteral("a{color:#fff} b{color:@{gone}} c{color:#fff}"));
+    QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
+}
+
+void tst_Engine::legacyBuiltIn()
+{
+    MessageRecorder recorder;
+    TavResource resource;
+    QCOMPARE(recorder.texts(QtInfoMsg), QStringList{"theme name: \"morvela\""});
+
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    const QString composed = TavTheme::composeAppStyleSheet();
+    const QString skinSheet = engine.resolveStyleSheet(composed);
+    recorder.messages.clear();
+    QCOMPARE(resource.globalQss(), skinSheet);
+    // One information line for every distinct reference the table lacks, no warning of its own.
+    QStringList missing;
+    for (const QString &reference : TavTheme::collectReferences(*engine.pattern, composed, true)) {
+        if (engine.matchedValue(reference).isEmpty())
+            missing.append(QLatin1Char('"') + TavTheme::variableName(reference) + QStringLiteral("\" not exist"));
+    }
+    QCOMPARE(recorder.texts(QtInfoMsg), missing);
+}
+
+void tst_Engine::legacyCopyOutlivesSource()
+{
+    auto *source = new TavResource;
+    const QString expected = source->globalQss();
+    TavResource copy(*source);
+    TavResource assigned;
+    assigned = *source;
+    delete source;
+    QCOMPARE(copy.globalQss(), expected);
+    QCOMPARE(assigned.globalQss(), expected);
+    assigned = copy;
+    QCOMPARE(assigned.globalQss(), expected);
+}
+
+QTEST_MAIN(tst_Engine)
+#include "tst_engine.moc"
