@@ -1,1 +1,180 @@
-int main(){return 0;}
+// tavskin-preview: plays the client. It links the library, creates its QApplication, applies the
+// theme, renders a sample window whose widgets carry style names and reports what was composed.
+
+#include <tavskin.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+QStringList loadWarnings;
+QStringList unresolvedWarnings;
+QtMessageHandler defaultHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("\"load [")))
+        loadWarnings.append(text);
+    else if (type == QtWarningMsg && text.startsWith(QLatin1String("some keys not assigned value")))
+        unresolvedWarnings.append(text);
+    defaultHandler(type, context, text);
+}
+
+const char *const composedFiles[] = {
+    ":/qss/global.qss",
+    ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
+    ":/qss/resourceplugins/resourceplugins.qss",
+    ":/qss/global_im.qss",
+};
+
+QWidget *styled(QWidget *widget, const char *styleName)
+{
+    widget->setProperty("PropertyStyle_Morvela", QString::fromLatin1(styleName));
+    widget->setToolTip(QString::fromLatin1(styleName));
+    return widget;
+}
+
+// A dialog as the client builds one: each widget asks for a look of the catalogue by name.
+QDialog *sampleWindow()
+{
+    auto *window = new QDialog;
+    window->setWindowTitle(QStringLiteral("TavSkin preview"));
+    styled(window, "QDialog_NormalWhiteBg");
+    auto *layout = new QGridLayout(window);
+
+    layout->addWidget(styled(new QLabel(QStringLiteral("QLabel_Title")), "QLabel_Title"), 0, 0);
+    layout->addWidget(styled(new QLabel(QStringLiteral("QLabel_GrayColor14PxFont")), "QLabel_GrayColor14PxFont"), 0, 1);
+    auto *line = styled(new QLabel, "QLabel_SplitLine");
+    line->setFixedHeight(1);
+    layout->addWidget(line, 1, 0, 1, 2);
+
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalGreenBg")), "QPushButton_NormalGreenBg"), 2, 0);
+    auto *disabled = styled(new QPushButton(QStringLiteral("disabled")), "QPushButton_NormalGreenBg");
+    disabled->setEnabled(false);
+    layout->addWidget(disabled, 2, 1);
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalWhiteBg")), "QPushButton_NormalWhiteBg"), 3, 0);
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_WhiteBgRedBorder")), "QPushButton_WhiteBgRedBorder"), 3, 1);
+
+    auto *imGreen = new QPushButton(QStringLiteral("IM_GreenBgWhiteText_Button"));
+    imGreen->setProperty("class", QStringLiteral("IM_GreenBgWhiteText_Button"));
+    layout->addWidget(imGreen, 4, 0);
+    auto *imWhite = new QPushButton(QStringLiteral("IM_WhiteBgBlackText_Button"));
+    imWhite->setProperty("class", QStringLiteral("IM_WhiteBgBlackText_Button"));
+    layout->addWidget(imWhite, 4, 1);
+
+    auto *input = new QLineEdit(QStringLiteral("QLineEdit_Input_6.0"));
+    layout->addWidget(styled(input, "QLineEdit_Input_6.0"), 5, 0);
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("IM_GrayBgQComboBox"), QStringLiteral("second")});
+    layout->addWidget(styled(combo, "IM_GrayBgQComboBox"), 5, 1);
+
+    auto *check = new QCheckBox(QStringLiteral("QCheckBox_IMNormal"));
+    check->setChecked(true);
+    layout->addWidget(styled(check, "QCheckBox_IMNormal"), 6, 0);
+    auto *radio = new QRadioButton(QStringLiteral("QCheckBox_IMNormal (radio)"));
+    radio->setChecked(true);
+    layout->addWidget(styled(radio, "QCheckBox_IMNormal"), 6, 1);
+
+    auto *panel = new QWidget;
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setMinimumHeight(40);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(new QLabel(QStringLiteral("QWidget_GrayBgInput")));
+    layout->addWidget(styled(panel, "QWidget_GrayBgInput"), 7, 0, 1, 2);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless unless there is a display to show the window on.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The library's qt.conf points Qt's paths at the application's directory, where the client
+    // installs its plugins; this build tree has none there, so it names Qt's own.
+    QCoreApplication::addLibraryPath(QStringLiteral(TAV_QT_PLUGIN_DIR));
+
+    defaultHandler = qInstallMessageHandler(recordMessage);
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Applies the built-in theme and renders a sample window."));
+    parser.addHelpOption();
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Where to write the rendered window (PNG)."),
+                                    QStringLiteral("file"), QStringLiteral("tavskin-preview.png"));
+    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Also show the window until it is closed."));
+    parser.addOption(output);
+    parser.addOption(show);
+    parser.process(app);
+
+    if (!TavSkin::instance()->applyTheme(QStringLiteral("default"), false)) {
+        std::fprintf(stderr, "applyTheme failed\n");
+        return 1;
+    }
+    const QString installed = app.styleSheet();
+
+    // What the four sources held, to tell replaced references from missing ones.
+    const QRegularExpression reference(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
+    QStringList references;
+    int filesLoaded = 0;
+    for (const char *path : composedFiles) {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++filesLoaded;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto it = reference.globalMatch(text); it.hasNext();) {
+            const QString match = it.next().captured(0);
+            if (!references.contains(match))
+                references.append(match);
+        }
+    }
+    QStringList replaced;
+    QStringList missing;
+    for (const QString &match : qAsConst(references))
+        (installed.contains(match) ? missing : replaced).append(match);
+
+    QTextStream out(stdout);
+    out << "composed files loaded: " << filesLoaded << " of 4\n";
+    for (const QString &warning : qAsConst(loadWarnings))
+        out << "  not loaded: " << warning << '\n';
+    out << "installed stylesheet: " << installed.toUtf8().size() << " bytes, " << installed.count(QLatin1Char('\n'))
+        << " lines, byte-order marks inside: " << installed.count(QChar(0xFEFF)) << '\n';
+    out << "references replaced: " << replaced.size() << (replaced.isEmpty() ? "" : " (") << replaced.join(QStringLiteral(", "))
+        << (replaced.isEmpty() ? "" : ")") << '\n';
+    out << "references missing: " << missing.size() << (missing.isEmpty() ? "" : " (") << missing.join(QStringLiteral(", "))
+        << (missing.isEmpty() ? "" : ")") << '\n';
+    out.flush();
+
+    QScopedPointer<QDialog> window(sampleWindow());
+    window->resize(560, 360);
+    window->show();
+    app.processEvents();
+    const QString file = parser.value(output);
+    if (!window->grab().save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    out << "rendered: " << file << '\n';
+    out.flush();
+    return parser.isSet(show) ? app.exec() : 0;
+}

@@ -64,7 +64,8 @@ void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpress
 TavResource::TavResource()
     : pattern(TavTheme::newReferencePattern())
 {
-    initConfigFile(QStringLiteral(":/theme/morvela.ini"));
+    // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
+    initConfigFile(QString::fromLatin1(":/theme/morvela.ini"));
 }
 
 TavResource::TavResource(const TavResource &other) = default;

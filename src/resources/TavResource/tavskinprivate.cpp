@@ -136,7 +136,8 @@ bool TavSkinPrivate::applyThemeByName(const QString &themeName, bool force)
     // There is one built-in theme: the name and force select nothing yet.
     Q_UNUSED(themeName)
     Q_UNUSED(force)
-    loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
+    loadThemeConfig(QString::fromLatin1(":/theme/morvela.ini"));
     applyAppStyleShee();
     return true;
 }
