@@ -29,14 +29,16 @@ struct Entry
 QString stripTone(const QString &reading)
 {
     QString decomposed = reading.normalized(QString::NormalizationForm_D);
-    static const QRegularExpression toneMarks(QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
+    static const QRegularExpression toneMarks(
+            QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
     decomposed.remove(toneMarks);
     return decomposed.normalized(QString::NormalizationForm_C);
 }
 
 int toneMarkCount(const QString &reading)
 {
-    static const QRegularExpression toneMarks(QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
+    static const QRegularExpression toneMarks(
+            QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
     return reading.normalized(QString::NormalizationForm_D).count(toneMarks);
 }
 
@@ -56,6 +58,7 @@ private Q_SLOTS:
 
     void storage();
     void encodingAndLineEnds();
+    void normalization();
     void header();
     void characterLines();
     void ranges_data();
@@ -139,7 +142,6 @@ void tst_Pinyin::encodingAndLineEnds()
     const QString text = QString::fromUtf8(m_bytes);
     QCOMPARE(text.toUtf8(), m_bytes);
     QVERIFY(!text.contains(QChar::ReplacementCharacter));
-    QVERIFY(text == text.normalized(QString::NormalizationForm_C));
 
     QVERIFY(!m_bytes.contains('\t'));
     for (int i = 0; i < m_rawLines.size(); ++i) {
@@ -150,10 +152,40 @@ void tst_Pinyin::encodingAndLineEnds()
     }
 }
 
+void tst_Pinyin::normalization()
+{
+    // The text is in NFC, save for the character column of the two compatibility
+    // ideographs: NFC maps them to their unified ideographs, which have lines of their own,
+    // so they can only be written as themselves un-normalised.
+    QStringList changed;
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (entry.line.normalized(QString::NormalizationForm_C) != entry.line)
+            changed.append(hex(entry.codePoint));
+        QCOMPARE(entry.readings.join(QLatin1Char(',')).normalized(QString::NormalizationForm_C),
+                 entry.readings.join(QLatin1Char(',')));
+    }
+    QCOMPARE(changed, QStringList({QStringLiteral("U+FA18"), QStringLiteral("U+2F835")}));
+
+    const struct
+    {
+        uint compatibility;
+        uint unified;
+    } pairs[] = {{0xFA18, 0x793C}, {0x2F835, 0x7070}};
+    for (const auto &pair : pairs) {
+        const QString normalized = QString::fromUcs4(&pair.compatibility, 1)
+                                           .normalized(QString::NormalizationForm_C);
+        QCOMPARE(normalized, QString::fromUcs4(&pair.unified, 1));
+        QVERIFY(m_index.contains(pair.unified));
+    }
+    for (const QString &line : qAsConst(m_header))
+        QCOMPARE(line.normalized(QString::NormalizationForm_C), line);
+}
+
 void tst_Pinyin::header()
 {
-    QCOMPARE(m_header, QStringList({ QStringLiteral("# version: 0.12.0"),
-                                     QStringLiteral("# source: https://github.com/mozillazg/pinyin-data") }));
+    QCOMPARE(m_header,
+             QStringList({QStringLiteral("# version: 0.12.0"),
+                          QStringLiteral("# source: https://github.com/mozillazg/pinyin-data")}));
     // The header comes first and is the only part that begins with "#".
     QVERIFY(m_rawLines.at(0).startsWith('#'));
     QVERIFY(m_rawLines.at(1).startsWith('#'));
@@ -162,12 +194,13 @@ void tst_Pinyin::header()
 
 void tst_Pinyin::characterLines()
 {
-    static const QRegularExpression form(QStringLiteral(
-            "^U\\+([0-9A-F]{4,5}): ([^ ,#]+(?:,[^ ,#]+)*)  # (\\S+)$"));
+    static const QRegularExpression form(
+            QStringLiteral("^U\\+([0-9A-F]{4,5}): ([^ ,#]+(?:,[^ ,#]+)*)  # (\\S+)$"));
     // Lower-case pinyin letters with the tone on a precomposed letter; a combining tone
     // mark only after "m" and "ê", which have no precomposed toned letter for it.
-    static const QRegularExpression reading(QStringLiteral(
-            "^(?:[a-uw-zāáǎàēéěèīíǐìōóǒòūúǔùüǘǚǜḿńňǹêếề]|(?<=[mê])[\\x{0300}\\x{0304}\\x{030C}])+$"));
+    static const QRegularExpression reading(
+            QStringLiteral("^(?:[a-uw-zāáǎàēéěèīíǐìōóǒòūúǔùüǘǚǜḿńňǹêếề]|(?<=[mê])[\\x{0300}\\x{"
+                           "0304}\\x{030C}])+$"));
 
     uint previous = 0;
     int longest = 0;
@@ -261,8 +294,8 @@ void tst_Pinyin::missingCharacters()
 
     // A raw text search must not find it either, in neither column.
     QVERIFY(!m_bytes.contains(QByteArray("\n") + hex(codePoint).toLatin1() + ": "));
-    QVERIFY(!m_bytes.contains(QByteArray("  # ")
-                              + QString::fromUcs4(&codePoint, 1).toUtf8() + "\r\n"));
+    QVERIFY(!m_bytes.contains(QByteArray("  # ") + QString::fromUcs4(&codePoint, 1).toUtf8()
+                              + "\r\n"));
 }
 
 void tst_Pinyin::lines_data()
@@ -282,7 +315,8 @@ void tst_Pinyin::lines_data()
     QTest::newRow("private use") << QStringLiteral("U+E815: yè  # \uE815");
     QTest::newRow("compatibility") << QStringLiteral("U+FA18: lǐ  # \uFA18");
     QTest::newRow("嗯, no vowel") << QStringLiteral("U+55EF: ń,ńg,ňg,ǹg,ň,ǹ  # 嗯");
-    QTest::newRow("欸, eleven readings") << QStringLiteral("U+6B38: āi,ǎi,ê̄,ế,ê̌,ề,xiè,éi,ěi,èi,ēi  # 欸");
+    QTest::newRow("欸, eleven readings")
+            << QStringLiteral("U+6B38: āi,ǎi,ê̄,ế,ê̌,ề,xiè,éi,ěi,èi,ēi  # 欸");
     QTest::newRow("呣, combining grave") << QStringLiteral("U+5463: ḿ,m̀,móu  # 呣");
     QTest::newRow("嘸, combining macron") << QStringLiteral("U+5638: fǔ,wǔ,m̄,ḿ  # 嘸");
     QTest::newRow("誒") << QStringLiteral("U+8A92: éi,xī,yì,ê̄,ế,ê̌,ěi,ề,èi,ēi  # 誒");
@@ -337,9 +371,8 @@ void tst_Pinyin::readingsPerLine_data()
     QTest::addColumn<int>("readings");
     QTest::addColumn<int>("lines");
 
-    const int counts[][2] = { { 1, 32894 }, { 2, 6481 }, { 3, 1588 }, { 4, 364 },
-                              { 5, 124 },   { 6, 28 },   { 7, 6 },    { 8, 6 },
-                              { 9, 2 },     { 10, 3 },   { 11, 1 },   { 12, 0 } };
+    const int counts[][2] = {{1, 32894}, {2, 6481}, {3, 1588}, {4, 364}, {5, 124}, {6, 28},
+                             {7, 6},     {8, 6},    {9, 2},    {10, 3},  {11, 1},  {12, 0}};
     for (const auto &c : counts)
         QTest::addRow("%d", c[0]) << c[0] << c[1];
 }
@@ -349,9 +382,10 @@ void tst_Pinyin::readingsPerLine()
     QFETCH(int, readings);
     QFETCH(int, lines);
 
-    const int found = int(std::count_if(m_entries.cbegin(), m_entries.cend(), [readings](const Entry &e) {
-        return e.readings.size() == readings;
-    }));
+    const int found
+            = int(std::count_if(m_entries.cbegin(), m_entries.cend(), [readings](const Entry &e) {
+                  return e.readings.size() == readings;
+              }));
     QCOMPARE(found, lines);
 }
 
@@ -400,14 +434,15 @@ void tst_Pinyin::combiningToneMarks()
             }
         }
     }
-    QCOMPARE(found, QStringList({
-                            QStringLiteral("U+5463 m\u0300"),
-                            QStringLiteral("U+5638 m\u0304"),
-                            QStringLiteral("U+6B38 \u00EA\u0304"),
-                            QStringLiteral("U+6B38 \u00EA\u030C"),
-                            QStringLiteral("U+8A92 \u00EA\u0304"),
-                            QStringLiteral("U+8A92 \u00EA\u030C"),
-                    }));
+    QCOMPARE(found,
+             QStringList({
+                     QStringLiteral("U+5463 m\u0300"),
+                     QStringLiteral("U+5638 m\u0304"),
+                     QStringLiteral("U+6B38 \u00EA\u0304"),
+                     QStringLiteral("U+6B38 \u00EA\u030C"),
+                     QStringLiteral("U+8A92 \u00EA\u0304"),
+                     QStringLiteral("U+8A92 \u00EA\u030C"),
+             }));
 }
 
 void tst_Pinyin::readingsWithoutVowel()
@@ -420,13 +455,12 @@ void tst_Pinyin::readingsWithoutVowel()
                 found.insert(r);
         }
     }
-    const QStringList expected = { QStringLiteral("hm"), QStringLiteral("hng"),
-                                   QStringLiteral("m\u0300"), QStringLiteral("m\u0304"),
-                                   QStringLiteral("n"), QStringLiteral("ng"),
-                                   QStringLiteral("ḿ"), QStringLiteral("ń"),
-                                   QStringLiteral("ńg"), QStringLiteral("ň"),
-                                   QStringLiteral("ňg"), QStringLiteral("ǹ"),
-                                   QStringLiteral("ǹg") };
+    const QStringList expected
+            = {QStringLiteral("hm"),      QStringLiteral("hng"), QStringLiteral("m\u0300"),
+               QStringLiteral("m\u0304"), QStringLiteral("n"),   QStringLiteral("ng"),
+               QStringLiteral("ḿ"),       QStringLiteral("ń"),   QStringLiteral("ńg"),
+               QStringLiteral("ň"),       QStringLiteral("ňg"),  QStringLiteral("ǹ"),
+               QStringLiteral("ǹg")};
     QCOMPARE(found, QSet<QString>(expected.cbegin(), expected.cend()));
 }
 
