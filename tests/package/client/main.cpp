@@ -1,0 +1,21 @@
+// A client of the installed package: applies the theme and reads a carried file.
+#include <tavresource.h>
+#include <tavskin.h>
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (!TavSkin::instance()->applyTheme(QStringLiteral("default"), false))
+        return 1;
+    if (app.styleSheet() != TavResource().globalQss())
+        return 2;
+    QFile theme(QStringLiteral(":/theme/morvela.ini"));
+    if (!theme.open(QIODevice::ReadOnly) || theme.size() != 2013)
+        return 3;
+    std::printf("client: theme applied, %d characters installed\n", int(app.styleSheet().size()));
+    return 0;
+}
