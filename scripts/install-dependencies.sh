@@ -7,6 +7,10 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     fonts-dejavu-core
 )
+# The sanitizer and fuzzing stages: clang with libFuzzer and the sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ] || [ "${1:-}" = "--all" ]; then
+    packages+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

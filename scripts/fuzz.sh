@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for a bounded time. Fails on any crash, leak, timeout or input slower than 1 s.
+#   ./scripts/fuzz.sh            about 15 s a target, as the test command runs it
+#   ./scripts/fuzz.sh 3600       a longer run: one hour a target
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-15}"
+"$root/scripts/install-dependencies.sh" --fuzz
+
+build="$root/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF -DTAV_BUILD_FUZZERS=ON -DTAV_SANITIZE=address,undefined >/dev/null
+cmake --build "$build" --target fuzz_skin_config fuzz_legacy_config fuzz_references fuzz_stylesheet
+
+configs=("$root/resources/theme" "$root/tests/auto/engine/fixtures")
+sheets=("$root/resources/qss" "$root/tests/auto/engine/fixtures")
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
+
+run() {
+    local target="$1"; shift
+    local corpus="$build/corpus/$target"
+    mkdir -p "$corpus" "$build/artifacts"
+    echo "== fuzz $target (${seconds}s)"
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+        -max_len=65536 -dict="$root/tests/fuzz/theme.dict" -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@" 2>&1 |
+        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|ERROR|.*(crash|leak|timeout|slow-unit)-)" || true
+    return "${PIPESTATUS[0]}"
+}
+
+status=0
+run fuzz_skin_config "${configs[@]}" || status=1
+run fuzz_legacy_config "${configs[@]}" || status=1
+run fuzz_references "${sheets[@]}" || status=1
+run fuzz_stylesheet "${sheets[@]}" || status=1
+exit "$status"

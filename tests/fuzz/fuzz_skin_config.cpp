@@ -1,0 +1,19 @@
+// The skin's configuration loader on arbitrary INI bytes.
+#include "fuzzsupport.h"
+#include "tavskinprivate.h"
+
+#include <QCoreApplication>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    FuzzSupport::silenceMessages();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const FuzzSupport::InputFile input(data, size, ".ini");
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(input.path);
+    return 0;
+}
