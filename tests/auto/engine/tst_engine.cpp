@@ -266,7 +266,8 @@ void tst_Engine::hostileConfigurations_data()
     QFile notUtf8(QFINDTESTDATA("fixtures/notutf8.ini"));
     QVERIFY(notUtf8.open(QIODevice::ReadOnly));
     QTest::newRow("not UTF-8") << notUtf8.readAll() << -1 << QStringList();
-    QTest::newRow("binary noise") << QByteArray("\0\x01=\x02[\n]\r=@{\0}\xff", 16) << -1 << QStringList();
+    static const char noise[] = "\0\x01=\x02[\n]\r=@{\0}\xff";
+    QTest::newRow("binary noise") << QByteArray(noise, sizeof noise - 1) << -1 << QStringList();
 }
 
 void tst_Engine::hostileConfigurations()

@@ -1,0 +1,80 @@
+#include <QApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+class TavSkin;
+
+// The library goes in and out of the process a thousand times, used each time as a client uses
+// it; every cycle must leave nothing behind: no path, no mapping, no memory.
+class tst_UnloadCycles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thousandCycles();
+};
+
+static qint64 residentBytes()
+{
+#ifdef Q_OS_LINUX
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+#else
+    return -1;
+#endif
+}
+
+void tst_UnloadCycles::thousandCycles()
+{
+    using Instance = TavSkin *(*)();
+    using ApplyTheme = bool (*)(TavSkin *, const QString &, bool);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    constexpr int cycles = 1000;
+    constexpr int warmUp = 50;
+    qint64 residentAfterWarmUp = 0;
+    QLibrary library(QString::fromUtf8(TAVRESOURCE_LIBRARY));
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+
+        QFile theme(QStringLiteral(":/theme/morvela.ini"));
+        QVERIFY(theme.open(QIODevice::ReadOnly));
+        QCOMPARE(theme.readAll().size(), 2013);
+        QFile pinyin(QStringLiteral(":/pinyin/pinyin.txt"));
+        if (pinyin.open(QIODevice::ReadOnly))
+            QVERIFY(pinyin.read(64).startsWith("# "));
+
+        auto instance = reinterpret_cast<Instance>(library.resolve("_ZN7TavSkin8instanceEv"));
+        auto applyTheme = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
+        QVERIFY(instance && applyTheme);
+        QVERIFY(applyTheme(instance(), QStringLiteral("default"), false));
+
+        QVERIFY(library.unload());
+        QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")), qPrintable(QString::number(cycle)));
+#ifdef Q_OS_LINUX
+        void *stillMapped = dlopen(TAVRESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+        QVERIFY2(!stillMapped, qPrintable(QString::number(cycle)));
+#endif
+        if (cycle == warmUp)
+            residentAfterWarmUp = residentBytes();
+    }
+    qInstallMessageHandler(previous);
+
+    const qint64 growth = residentBytes() - residentAfterWarmUp;
+    qInfo("%d cycles; resident set grew by %lld bytes after the first %d", cycles, growth, warmUp);
+    // Allocator slack, not the library: one cycle maps more than this.
+    if (residentAfterWarmUp > 0)
+        QVERIFY2(growth < 4 * 1024 * 1024, qPrintable(QString::number(growth)));
+}
+
+QTEST_MAIN(tst_UnloadCycles)
+#include "tst_unloadcycles.moc"
