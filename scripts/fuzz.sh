@@ -22,13 +22,19 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 run() {
     local target="$1"; shift
     local corpus="$build/corpus/$target"
+    local log="$build/artifacts/$target.log"
     mkdir -p "$corpus" "$build/artifacts"
     echo "== fuzz $target (${seconds}s)"
+    local result=0
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
         -max_len=65536 -dict="$root/tests/fuzz/theme.dict" -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@" 2>&1 |
-        grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|==|SUMMARY|ERROR|.*(crash|leak|timeout|slow-unit)-)" || true
-    return "${PIPESTATUS[0]}"
+        -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@" >"$log" 2>&1 || result=$?
+    grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$log" || true
+    if [ "$result" -ne 0 ]; then
+        tail -n 60 "$log"
+        echo "fuzz $target failed ($result); see $log and $build/artifacts/"
+    fi
+    return "$result"
 }
 
 status=0
