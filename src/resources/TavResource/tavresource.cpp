@@ -34,8 +34,11 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
         if (references.isEmpty())
             continue;
         QString work = it.value();
-        for (const QString &reference : references)
-            work.replace(reference, matchedValue(values, reference), Qt::CaseSensitive);
+        for (const QString &reference : references) {
+            const QString value = matchedValue(values, reference);
+            if (TavTheme::replacementFits(work, reference, value))
+                work.replace(reference, value, Qt::CaseSensitive);
+        }
         it.value() = work;
     }
 }
@@ -54,7 +57,7 @@ void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpress
     const QStringList references = TavTheme::collectReferences(pattern, sheet, true);
     for (const QString &reference : references) {
         const QString value = matchedValue(values, reference);
-        if (!value.isEmpty())
+        if (!value.isEmpty() && TavTheme::replacementFits(sheet, reference, value))
             sheet.replace(reference, value, Qt::CaseSensitive);
     }
 }

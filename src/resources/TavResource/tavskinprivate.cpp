@@ -61,7 +61,7 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
             const QStringList references = TavTheme::collectReferences(*pattern, work, true);
             for (const QString &reference : references) {
                 const QString value = matchedValue(reference);
-                if (value.isEmpty())
+                if (value.isEmpty() || !TavTheme::replacementFits(work, reference, value))
                     complete = false;
                 else
                     work.replace(reference, value, Qt::CaseSensitive);
@@ -106,7 +106,7 @@ QString TavSkinPrivate::resolveStyleSheet(QString sheet) const
     const QStringList references = TavTheme::collectReferences(*pattern, sheet, true);
     for (const QString &reference : references) {
         const QString value = matchedValue(reference);
-        if (value.isEmpty())
+        if (value.isEmpty() || !TavTheme::replacementFits(sheet, reference, value))
             missing.append(reference);
         else
             sheet.replace(reference, value, Qt::CaseSensitive);

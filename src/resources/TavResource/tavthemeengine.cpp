@@ -11,6 +11,12 @@ QRegularExpression *newReferencePattern()
     return new QRegularExpression(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
 }
 
+bool replacementFits(const QString &text, const QString &reference, const QString &value)
+{
+    const qint64 growth = qint64(value.size() - reference.size()) * text.count(reference);
+    return text.size() + growth <= maximumResolvedLength;
+}
+
 QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct)
 {
     QStringList references;

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void reloadEmptiesTable();
     void hostileConfigurations_data();
     void hostileConfigurations();
+    void legacyDoublingChainEnds();
     void messageContext();
 
     void loadFile();
@@ -263,6 +264,16 @@ void tst_Engine::hostileConfigurations_data()
         << QByteArray("refs=" + QByteArray("@a").repeated(1 << 19) + "\r\n") << 0
         << QStringList{leftoverWarning + QStringLiteral(" (\"refs\")")};
 
+    // Each name doubles the one before: resolved in full, the last would be 2^40 characters.
+    QByteArray doubling = "d00=0123456789abcdef\r\n";
+    for (int i = 1; i <= 40; ++i)
+        doubling += QStringLiteral("d%1=@d%2@{d%2}\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i - 1, 2, 10, QLatin1Char('0')).toLatin1();
+    QStringList tooLong;
+    for (int i = 21; i <= 40; ++i)
+        tooLong.append(QStringLiteral("\"d%1\"").arg(i));
+    QTest::newRow("doubling chain") << doubling << 21
+                                    << QStringList{leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", ")) + QLatin1Char(')')};
+
     QFile notUtf8(QFINDTESTDATA("fixtures/notutf8.ini"));
     QVERIFY(notUtf8.open(QIODevice::ReadOnly));
     QTest::newRow("not UTF-8") << notUtf8.readAll() << -1 << QStringList();
@@ -286,6 +297,21 @@ void tst_Engine::hostileConfigurations()
     // Whatever the bytes, no reference survives in the table.
     for (const QString &value : qAsConst(engine.values))
         QVERIFY(!engine.hasReference(value) || value.contains(QChar::ReplacementCharacter));
+}
+
+void tst_Engine::legacyDoublingChainEnds()
+{
+    QByteArray doubling = "d00=0123456789abcdef\r\n";
+    for (int i = 1; i <= 40; ++i)
+        doubling += QStringLiteral("d%1=@d%2@d%2\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i - 1, 2, 10, QLatin1Char('0')).toLatin1();
+    MessageRecorder recorder;
+    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    ThemeTable values;
+    TavLegacyTheme::loadConfig(values, *pattern, writeConfig(doubling));
+    QCOMPARE(values.size(), 41);
+    QCOMPARE(values.value(QStringLiteral("d20")).size(), 16 << 20);
+    // Past the bound a reference stays as written instead of growing the value further.
+    QCOMPARE(values.value(QStringLiteral("d21")), QStringLiteral("@d20@d20"));
 }
 
 void tst_Engine::messageContext()
