@@ -59,17 +59,26 @@ QDialog *sampleWindow()
     auto *layout = new QGridLayout(window);
 
     layout->addWidget(styled(new QLabel(QStringLiteral("QLabel_Title")), "QLabel_Title"), 0, 0);
-    layout->addWidget(styled(new QLabel(QStringLiteral("QLabel_GrayColor14PxFont")), "QLabel_GrayColor14PxFont"), 0, 1);
+    layout->addWidget(
+        styled(new QLabel(QStringLiteral("QLabel_GrayColor14PxFont")), "QLabel_GrayColor14PxFont"),
+        0, 1);
     auto *line = styled(new QLabel, "QLabel_SplitLine");
     line->setFixedHeight(1);
     layout->addWidget(line, 1, 0, 1, 2);
 
-    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalGreenBg")), "QPushButton_NormalGreenBg"), 2, 0);
-    auto *disabled = styled(new QPushButton(QStringLiteral("disabled")), "QPushButton_NormalGreenBg");
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalGreenBg")),
+                             "QPushButton_NormalGreenBg"),
+                      2, 0);
+    auto *disabled
+        = styled(new QPushButton(QStringLiteral("disabled")), "QPushButton_NormalGreenBg");
     disabled->setEnabled(false);
     layout->addWidget(disabled, 2, 1);
-    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalWhiteBg")), "QPushButton_NormalWhiteBg"), 3, 0);
-    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_WhiteBgRedBorder")), "QPushButton_WhiteBgRedBorder"), 3, 1);
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_NormalWhiteBg")),
+                             "QPushButton_NormalWhiteBg"),
+                      3, 0);
+    layout->addWidget(styled(new QPushButton(QStringLiteral("QPushButton_WhiteBgRedBorder")),
+                             "QPushButton_WhiteBgRedBorder"),
+                      3, 1);
 
     auto *imGreen = new QPushButton(QStringLiteral("IM_GreenBgWhiteText_Button"));
     imGreen->setProperty("class", QStringLiteral("IM_GreenBgWhiteText_Button"));
@@ -116,12 +125,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Applies the built-in theme and renders a sample window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Applies the built-in theme and renders a sample window."));
     parser.addHelpOption();
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+    const QCommandLineOption output(QStringList {QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Where to write the rendered window (PNG)."),
                                     QStringLiteral("file"), QStringLiteral("tavskin-preview.png"));
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Also show the window until it is closed."));
+    const QCommandLineOption show(QStringLiteral("show"),
+                                  QStringLiteral("Also show the window until it is closed."));
     parser.addOption(output);
     parser.addOption(show);
     parser.process(app);
@@ -157,12 +168,13 @@ int main(int argc, char *argv[])
     out << "composed files loaded: " << filesLoaded << " of 4\n";
     for (const QString &warning : qAsConst(loadWarnings))
         out << "  not loaded: " << warning << '\n';
-    out << "installed stylesheet: " << installed.toUtf8().size() << " bytes, " << installed.count(QLatin1Char('\n'))
+    out << "installed stylesheet: " << installed.toUtf8().size() << " bytes, "
+        << installed.count(QLatin1Char('\n'))
         << " lines, byte-order marks inside: " << installed.count(QChar(0xFEFF)) << '\n';
-    out << "references replaced: " << replaced.size() << (replaced.isEmpty() ? "" : " (") << replaced.join(QStringLiteral(", "))
-        << (replaced.isEmpty() ? "" : ")") << '\n';
-    out << "references missing: " << missing.size() << (missing.isEmpty() ? "" : " (") << missing.join(QStringLiteral(", "))
-        << (missing.isEmpty() ? "" : ")") << '\n';
+    out << "references replaced: " << replaced.size() << (replaced.isEmpty() ? "" : " (")
+        << replaced.join(QStringLiteral(", ")) << (replaced.isEmpty() ? "" : ")") << '\n';
+    out << "references missing: " << missing.size() << (missing.isEmpty() ? "" : " (")
+        << missing.join(QStringLiteral(", ")) << (missing.isEmpty() ? "" : ")") << '\n';
     out.flush();
 
     QScopedPointer<QDialog> window(sampleWindow());

@@ -72,13 +72,15 @@ void tst_BenchLoad::residentGrowth()
     qInfo("| resident growth at first load (with Qt's own pages) | %lld |", firstGrowth);
     qInfo("| resident growth at load | %lld |", loaded - before);
     qInfo("| resident growth after reading every file once | %lld |", readAll - before);
-    qInfo("| load growth / carried | %.3f |", carried ? double(loaded - before) / double(carried) : 0.0);
+    qInfo("| load growth / carried | %.3f |",
+          carried ? double(loaded - before) / double(carried) : 0.0);
 }
 
 void tst_BenchLoad::loadAndUnload()
 {
     QLibrary library(QString::fromUtf8(TAVRESOURCE_LIBRARY));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         library.load();
         library.unload();
     }

@@ -12,7 +12,11 @@
 class Silence
 {
 public:
-    Silence() : previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {})) {}
+    Silence()
+        : previous(
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
+    {
+    }
     ~Silence() { qInstallMessageHandler(previous); }
     Silence(const Silence &) = delete;
     Silence &operator=(const Silence &) = delete;
@@ -55,7 +59,8 @@ void tst_BenchTheme::initTestCase()
 void tst_BenchTheme::loadThemeConfig()
 {
     TavSkinPrivate engine;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     }
 }
@@ -63,7 +68,8 @@ void tst_BenchTheme::loadThemeConfig()
 void tst_BenchTheme::compose()
 {
     const Silence silence;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         composed = TavTheme::composeAppStyleSheet();
     }
 }
@@ -73,7 +79,8 @@ void tst_BenchTheme::resolve()
     const Silence silence;
     TavSkinPrivate engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
-    QBENCHMARK {
+    QBENCHMARK
+    {
         resolved = engine.resolveStyleSheet(composed);
     }
 }
@@ -83,7 +90,8 @@ void tst_BenchTheme::setStyleSheet()
     QWidget window; // a widget to restyle, as a running client has
     window.show();
     bool flip = false;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         // Alternate so that Qt cannot skip an unchanged sheet.
         qApp->setStyleSheet((flip = !flip) ? resolved : resolved + QLatin1Char(' '));
     }
@@ -93,7 +101,8 @@ void tst_BenchTheme::applyTheme()
 {
     const Silence silence;
     TavSkinPrivate engine;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         engine.applyThemeByName(QStringLiteral("default"), false);
     }
 }
@@ -102,7 +111,8 @@ void tst_BenchTheme::legacyGlobalQss()
 {
     const Silence silence;
     TavResource resource;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         resolved = resource.globalQss();
     }
 }
@@ -111,8 +121,8 @@ void tst_BenchTheme::legacyGlobalQss()
 void tst_BenchTheme::engineShare()
 {
     constexpr int rounds = 200;
-    const QStringList paths{":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
-                            ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"};
+    const QStringList paths {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
+                             ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"};
     const Silence silence;
     QWidget window; // something for the new sheet to restyle
     window.show();
@@ -163,8 +173,10 @@ void tst_BenchTheme::engineShare()
     row("compose", compose);
     row("resolve", resolveTime);
     row("setStyleSheet", install);
-    qInfo("| engine share (all but setStyleSheet) | | %.1f %% |", 100.0 * (total - install) / total);
-    qInfo("| TavResource().globalQss() (construct, load, compose, resolve) | %.3f | %.1f %% of applyTheme |",
+    qInfo("| engine share (all but setStyleSheet) | | %.1f %% |",
+          100.0 * (total - install) / total);
+    qInfo("| TavResource().globalQss() (construct, load, compose, resolve) | %.3f | %.1f %% of "
+          "applyTheme |",
           legacy / 1e6 / rounds, 100.0 * legacy / total);
 }
 

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const FuzzSupport::InputFile input(data, size, ".qss");
     const QString sheet = TavSkinPrivate::load(input.path);
-    if (sheet.startsWith(QChar(0xFEFF)) && !(size >= 6 && data[3] == 0xEF && data[4] == 0xBB && data[5] == 0xBF))
+    if (sheet.startsWith(QChar(0xFEFF))
+        && !(size >= 6 && data[3] == 0xEF && data[4] == 0xBB && data[5] == 0xBF))
         std::abort(); // one leading mark is dropped, never kept
     engine->resolveStyleSheet(shipped + sheet);
     return 0;

@@ -28,10 +28,11 @@ public:
     InputFile(const uint8_t *data, size_t size, const char *suffix)
     {
         static unsigned counter = 0;
-        path = QDir::tempPath() + QStringLiteral("/tavfuzz-%1-%2%3")
-                                      .arg(QCoreApplication::applicationPid())
-                                      .arg(++counter)
-                                      .arg(QLatin1String(suffix));
+        path = QDir::tempPath()
+            + QStringLiteral("/tavfuzz-%1-%2%3")
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(++counter)
+                  .arg(QLatin1String(suffix));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();

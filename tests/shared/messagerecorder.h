@@ -9,7 +9,8 @@
 class MessageRecorder
 {
 public:
-    struct Message {
+    struct Message
+    {
         QtMsgType type;
         QString text;
         QString file;

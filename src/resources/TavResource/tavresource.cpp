@@ -9,7 +9,8 @@
 
 namespace TavLegacyTheme {
 
-void loadConfig(QMap<QString, QString> &values, const QRegularExpression &pattern, const QString &path)
+void loadConfig(QMap<QString, QString> &values, const QRegularExpression &pattern,
+                const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -52,7 +53,8 @@ QString matchedValue(const QMap<QString, QString> &values, const QString &refere
     return value;
 }
 
-void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpression &pattern, QString &sheet)
+void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpression &pattern,
+                     QString &sheet)
 {
     const QStringList references = TavTheme::collectReferences(pattern, sheet, true);
     for (const QString &reference : references) {

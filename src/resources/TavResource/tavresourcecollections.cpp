@@ -22,7 +22,8 @@ int qCleanupResources_tavresource_theme();
 
 namespace {
 
-struct ResourceCollections {
+struct ResourceCollections
+{
     ResourceCollections()
     {
         qInitResources_tavresource_stylesheets();

@@ -30,8 +30,10 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
         const QStringList names = settings.childKeys();
         for (const QString &name : names) {
             if (containsKey(name)) {
-                qWarning() << QStringLiteral("Key Name [%1] occurs multiple times. Only effective for first time.")
-                                  .arg(name);
+                qWarning()
+                    << QStringLiteral(
+                           "Key Name [%1] occurs multiple times. Only effective for first time.")
+                           .arg(name);
                 continue;
             }
             const QString value = settings.value(name).toString();

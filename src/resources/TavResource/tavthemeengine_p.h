@@ -27,12 +27,14 @@ QRegularExpression *newReferencePattern();
  * The reference texts (whole matches) of @p text, left to right.
  * With @p distinct a text is kept only on its first appearance.
  */
-QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct);
+QStringList collectReferences(const QRegularExpression &pattern, const QString &text,
+                              bool distinct);
 
 /// The variable a reference names: its text without any "@", "{" or "}".
 QString variableName(const QString &referenceText);
 
-/// The whole file as UTF-8 text without a leading byte-order mark, or an empty string and a warning.
+/// The whole file as UTF-8 text without a leading byte-order mark, or an empty string and a
+/// warning.
 QString loadFile(const QString &path);
 
 /// The four application stylesheets, read and joined in precedence order.

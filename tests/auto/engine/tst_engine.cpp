@@ -91,20 +91,22 @@ void tst_Engine::references_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("distinct");
 
-    QTest::newRow("braced with suffix") << "@{fontSize}px" << QStringList{"@{fontSize}"};
+    QTest::newRow("braced with suffix") << "@{fontSize}px" << QStringList {"@{fontSize}"};
     QTest::newRow("two braced") << "@{fontSize} @{accentColor}"
-                                << QStringList{"@{fontSize}", "@{accentColor}"};
-    QTest::newRow("plain before closing brace") << "@name}" << QStringList{"@name"};
+                                << QStringList {"@{fontSize}", "@{accentColor}"};
+    QTest::newRow("plain before closing brace") << "@name}" << QStringList {"@name"};
     QTest::newRow("opening brace only") << "@{name" << QStringList();
-    QTest::newRow("double at sign") << "@@name" << QStringList{"@name"};
+    QTest::newRow("double at sign") << "@@name" << QStringList {"@name"};
     QTest::newRow("at sign and space") << "@ name" << QStringList();
     QTest::newRow("at sign and hyphen") << "@-name" << QStringList();
     QTest::newRow("at sign at end") << "name@" << QStringList();
     QTest::newRow("empty braces") << "@{}" << QStringList();
-    QTest::newRow("digits in image name") << "url(:/a/RecordUploadImage@2x.png)" << QStringList{"@2x"};
-    QTest::newRow("same reference twice") << "@a and @a" << QStringList{"@a"};
-    QTest::newRow("two forms are two texts") << "@a @{a}" << QStringList{"@a", "@{a}"};
-    QTest::newRow("non-ASCII is no word character") << QString::fromUtf8("@\xc3\xa9t\xc3\xa9") << QStringList();
+    QTest::newRow("digits in image name")
+        << "url(:/a/RecordUploadImage@2x.png)" << QStringList {"@2x"};
+    QTest::newRow("same reference twice") << "@a and @a" << QStringList {"@a"};
+    QTest::newRow("two forms are two texts") << "@a @{a}" << QStringList {"@a", "@{a}"};
+    QTest::newRow("non-ASCII is no word character")
+        << QString::fromUtf8("@\xc3\xa9t\xc3\xa9") << QStringList();
     QTest::newRow("group and key") << "Palette.text" << QStringList();
 }
 
@@ -136,7 +138,7 @@ void tst_Engine::builtInTheme()
 
     QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.texts(QtWarningMsg).join('\n')));
     QCOMPARE(engine.values.size(), 47);
-    const ThemeTable expected{
+    const ThemeTable expected {
         {"ThemeName", "morvela"},
         {"accentColor", "#009265"},
         {"textAlternative", "#999"},
@@ -155,7 +157,8 @@ void tst_Engine::builtInTheme()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(engine.values.value(it.key()), it.value());
     for (const QString &name : engine.values.keys())
-        QVERIFY2(!name.startsWith(QLatin1Char('#')) && !name.contains(QLatin1Char(' ')), qPrintable(name));
+        QVERIFY2(!name.startsWith(QLatin1Char('#')) && !name.contains(QLatin1Char(' ')),
+                 qPrintable(name));
 }
 
 void tst_Engine::duplicateNames()
@@ -165,10 +168,11 @@ void tst_Engine::duplicateNames()
     engine.loadThemeConfig(fixture("duplicates.ini"));
 
     // The reader returns the groups in name order: Alpha first.
-    QCOMPARE(engine.values, (ThemeTable{{"shared", "#111111"}, {"plain", "1"}}));
+    QCOMPARE(engine.values, (ThemeTable {{"shared", "#111111"}, {"plain", "1"}}));
     QCOMPARE(recorder.texts(QtWarningMsg),
-             (QStringList{"\"Key Name [plain] occurs multiple times. Only effective for first time.\"",
-                          "\"Key Name [shared] occurs multiple times. Only effective for first time.\""}));
+             (QStringList {
+                 "\"Key Name [plain] occurs multiple times. Only effective for first time.\"",
+                 "\"Key Name [shared] occurs multiple times. Only effective for first time.\""}));
 }
 
 void tst_Engine::duplicateAfterPending()
@@ -178,7 +182,7 @@ void tst_Engine::duplicateAfterPending()
     MessageRecorder recorder;
     TavSkinPrivate engine;
     engine.loadThemeConfig(fixture("pendingduplicate.ini"));
-    QCOMPARE(engine.values, (ThemeTable{{"base", "4"}, {"late", "4px"}}));
+    QCOMPARE(engine.values, (ThemeTable {{"base", "4"}, {"late", "4px"}}));
     QVERIFY(recorder.messages.isEmpty());
 }
 
@@ -187,9 +191,10 @@ void tst_Engine::partlyDefinedIsDropped()
     MessageRecorder recorder;
     TavSkinPrivate engine;
     engine.loadThemeConfig(fixture("partlydefined.ini"));
-    QCOMPARE(engine.values, (ThemeTable{{"defined", "#123456"}, {"whole", "#123456"}}));
+    QCOMPARE(engine.values, (ThemeTable {{"defined", "#123456"}, {"whole", "#123456"}}));
     QVERIFY(!engine.containsKey(QStringLiteral("mixed")));
-    QCOMPARE(recorder.texts(QtWarningMsg), QStringList{leftoverWarning + QStringLiteral(" (\"mixed\")")});
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             QStringList {leftoverWarning + QStringLiteral(" (\"mixed\")")});
 }
 
 void tst_Engine::unresolvable_data()
@@ -199,13 +204,15 @@ void tst_Engine::unresolvable_data()
     QTest::addColumn<QStringList>("warnings");
 
     QTest::newRow("cycle, self-reference, empty value")
-        << fixture("cycles.ini") << ThemeTable{{"empty", ""}, {"fine", "1"}, {"chained", "1"}}
-        << QStringList{leftoverWarning + QStringLiteral(" (\"a\", \"b\", \"self\", \"toEmpty\")")};
-    QTest::newRow("no references") << fixture("noreferences.ini")
-                                   << ThemeTable{{"ThemeName", "plain"}, {"a", "#fff"}, {"b", "Palette.text"}}
-                                   << QStringList();
+        << fixture("cycles.ini") << ThemeTable {{"empty", ""}, {"fine", "1"}, {"chained", "1"}}
+        << QStringList {leftoverWarning + QStringLiteral(" (\"a\", \"b\", \"self\", \"toEmpty\")")};
+    QTest::newRow("no references")
+        << fixture("noreferences.ini")
+        << ThemeTable {{"ThemeName", "plain"}, {"a", "#fff"}, {"b", "Palette.text"}}
+        << QStringList();
     QTest::newRow("empty file") << fixture("empty.ini") << ThemeTable() << QStringList();
-    QTest::newRow("missing file") << tempDir.filePath(QStringLiteral("absent.ini")) << ThemeTable() << QStringList();
+    QTest::newRow("missing file") << tempDir.filePath(QStringLiteral("absent.ini")) << ThemeTable()
+                                  << QStringList();
     QTest::newRow("missing resource") << ":/theme/absent.ini" << ThemeTable() << QStringList();
 }
 
@@ -227,7 +234,10 @@ void tst_Engine::longChainResolves()
     // Name order runs against the chain, so every pass can resolve only one more link.
     QByteArray config = "[Chain]\r\nv0000=#abcdef\r\n";
     for (int i = 1; i <= 1000; ++i)
-        config += QStringLiteral("v%1=@{v%2}\r\n").arg(1001 - i, 4, 10, QLatin1Char('0')).arg(1002 - i, 4, 10, QLatin1Char('0')).toLatin1();
+        config += QStringLiteral("v%1=@{v%2}\r\n")
+                      .arg(1001 - i, 4, 10, QLatin1Char('0'))
+                      .arg(1002 - i, 4, 10, QLatin1Char('0'))
+                      .toLatin1();
     config += "v1001=@v0000\r\n";
 
     MessageRecorder recorder;
@@ -259,20 +269,26 @@ void tst_Engine::hostileConfigurations_data()
     QTest::newRow("100000 keys") << manyKeys << 100000 << QStringList();
 
     const QByteArray big(1 << 20, 'x');
-    QTest::newRow("1 MB value") << QByteArray("big=" + big + "\r\nref=@{big}\r\n") << 2 << QStringList();
+    QTest::newRow("1 MB value") << QByteArray("big=" + big + "\r\nref=@{big}\r\n") << 2
+                                << QStringList();
     QTest::newRow("1 MB of references")
         << QByteArray("refs=" + QByteArray("@a").repeated(1 << 19) + "\r\n") << 0
-        << QStringList{leftoverWarning + QStringLiteral(" (\"refs\")")};
+        << QStringList {leftoverWarning + QStringLiteral(" (\"refs\")")};
 
     // Each name doubles the one before: resolved in full, the last would be 2^40 characters.
     QByteArray doubling = "d00=0123456789abcdef\r\n";
     for (int i = 1; i <= 40; ++i)
-        doubling += QStringLiteral("d%1=@d%2@{d%2}\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i - 1, 2, 10, QLatin1Char('0')).toLatin1();
+        doubling += QStringLiteral("d%1=@d%2@{d%2}\r\n")
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .arg(i - 1, 2, 10, QLatin1Char('0'))
+                        .toLatin1();
     QStringList tooLong;
     for (int i = 21; i <= 40; ++i)
         tooLong.append(QStringLiteral("\"d%1\"").arg(i));
-    QTest::newRow("doubling chain") << doubling << 21
-                                    << QStringList{leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", ")) + QLatin1Char(')')};
+    QTest::newRow("doubling chain")
+        << doubling << 21
+        << QStringList {leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", "))
+                        + QLatin1Char(')')};
 
     QFile notUtf8(QFINDTESTDATA("fixtures/notutf8.ini"));
     QVERIFY(notUtf8.open(QIODevice::ReadOnly));
@@ -303,7 +319,10 @@ void tst_Engine::legacyDoublingChainEnds()
 {
     QByteArray doubling = "d00=0123456789abcdef\r\n";
     for (int i = 1; i <= 40; ++i)
-        doubling += QStringLiteral("d%1=@d%2@d%2\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i - 1, 2, 10, QLatin1Char('0')).toLatin1();
+        doubling += QStringLiteral("d%1=@d%2@d%2\r\n")
+                        .arg(i, 2, 10, QLatin1Char('0'))
+                        .arg(i - 1, 2, 10, QLatin1Char('0'))
+                        .toLatin1();
     MessageRecorder recorder;
     QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
     ThemeTable values;
@@ -324,7 +343,8 @@ void tst_Engine::messageContext()
     QCOMPARE(message.type, QtWarningMsg);
     QVERIFY2(message.file.endsWith(QLatin1String("tavskinprivate.cpp")), qPrintable(message.file));
     QVERIFY(message.line > 0);
-    QVERIFY2(message.function.contains(QLatin1String("TavSkinPrivate::loadThemeConfig")), qPrintable(message.function));
+    QVERIFY2(message.function.contains(QLatin1String("TavSkinPrivate::loadThemeConfig")),
+             qPrintable(message.function));
 }
 
 void tst_Engine::loadFile()
@@ -340,7 +360,7 @@ void tst_Engine::loadFile()
         MessageRecorder recorder;
         QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/qss/Global.qss")), QString());
         QCOMPARE(recorder.texts(QtWarningMsg),
-                 QStringList{"\"load [:/qss/Global.qss] failed:\" \"No such file or directory\""});
+                 QStringList {"\"load [:/qss/Global.qss] failed:\" \"No such file or directory\""});
     }
     QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/im/html/blank.html")), QString());
     QFile theme(QStringLiteral(":/theme/morvela.ini"));
@@ -367,15 +387,18 @@ void tst_Engine::resolveStyleSheetWarnsOnce()
     const QString sheet = engine.resolveStyleSheet(
         QStringLiteral("/* @{IM_White} */ a{color:@{IM_White}; border-radius:@{IM_6PX}} "
                        "b{image:url(:/x/Record@2x.png)} c{x:@nope @2x @{nope}}"));
-    QCOMPARE(sheet, QStringLiteral("/* #FFFFFF */ a{color:#FFFFFF; border-radius:6px} "
-                                   "b{image:url(:/x/Record@2x.png)} c{x:@nope @2x @{nope}}"));
+    QCOMPARE(sheet,
+             QStringLiteral("/* #FFFFFF */ a{color:#FFFFFF; border-radius:6px} "
+                            "b{image:url(:/x/Record@2x.png)} c{x:@nope @2x @{nope}}"));
     QCOMPARE(recorder.texts(QtWarningMsg),
-             QStringList{leftoverWarning + QStringLiteral(" (\"@2x\", \"@nope\", \"@{nope}\")")});
+             QStringList {leftoverWarning + QStringLiteral(" (\"@2x\", \"@nope\", \"@{nope}\")")});
 
     MessageRecorder emptyTable;
     TavSkinPrivate empty;
-    QCOMPARE(empty.resolveStyleSheet(QStringLiteral("a{color:@{IM_White}}")), QStringLiteral("a{color:@{IM_White}}"));
-    QCOMPARE(emptyTable.texts(QtWarningMsg), QStringList{leftoverWarning + QStringLiteral(" (\"@{IM_White}\")")});
+    QCOMPARE(empty.resolveStyleSheet(QStringLiteral("a{color:@{IM_White}}")),
+             QStringLiteral("a{color:@{IM_White}}"));
+    QCOMPARE(emptyTable.texts(QtWarningMsg),
+             QStringList {leftoverWarning + QStringLiteral(" (\"@{IM_White}\")")});
 }
 
 void tst_Engine::composedSheetIsInstalled()
@@ -391,7 +414,8 @@ void tst_Engine::composedSheetIsInstalled()
     for (const char *path : {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
                              ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"}) {
         const QString name = QString::fromLatin1(path);
-        const QString failure = QStringLiteral("\"load [%1] failed:\" \"No such file or directory\"").arg(name);
+        const QString failure
+            = QStringLiteral("\"load [%1] failed:\" \"No such file or directory\"").arg(name);
         QCOMPARE(recorder.texts(QtWarningMsg).count(failure), QFile::exists(name) ? 0 : 2);
     }
 }
@@ -456,7 +480,7 @@ void tst_Engine::skinMetaObject()
     const QMetaMethod signal = meta.method(meta.methodOffset());
     QCOMPARE(signal.methodType(), QMetaMethod::Signal);
     QCOMPARE(signal.methodSignature(), QByteArray("themeChanged(QString)"));
-    QCOMPARE(signal.parameterNames(), QList<QByteArray>{"themeName"});
+    QCOMPARE(signal.parameterNames(), QList<QByteArray> {"themeName"});
     QCOMPARE(signal.access(), QMetaMethod::Public);
 
     TavSkin *skin = TavSkin::instance();
@@ -480,17 +504,19 @@ void tst_Engine::legacyLoader()
     QCOMPARE(values.value(QStringLiteral("early")), QStringLiteral("@twice @nowhere!"));
     QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
     QCOMPARE(recorder.texts(QtInfoMsg),
-             (QStringList{"theme name: \"legacy\"", "\"nowhere\" not exist"}));
+             (QStringList {"theme name: \"legacy\"", "\"nowhere\" not exist"}));
 }
 
 void tst_Engine::legacyMatchedValueLogs()
 {
     MessageRecorder recorder;
-    const ThemeTable values{{"known", "#fff"}, {"blank", ""}};
-    QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@{known}")), QStringLiteral("#fff"));
+    const ThemeTable values {{"known", "#fff"}, {"blank", ""}};
+    QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@{known}")),
+             QStringLiteral("#fff"));
     QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@blank")), QString());
     QCOMPARE(TavLegacyTheme::matchedValue(values, QStringLiteral("@{gone}")), QString());
-    QCOMPARE(recorder.texts(QtInfoMsg), (QStringList{"\"blank\" not exist", "\"gone\" not exist"}));
+    QCOMPARE(recorder.texts(QtInfoMsg),
+             (QStringList {"\"blank\" not exist", "\"gone\" not exist"}));
 
     QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
     QString sheet = QStringLiteral("a{color:@{known}} b{color:@{gone}} c{color:@{known}}");
@@ -503,7 +529,7 @@ void tst_Engine::legacyBuiltIn()
 {
     MessageRecorder recorder;
     TavResource resource;
-    QCOMPARE(recorder.texts(QtInfoMsg), QStringList{"theme name: \"morvela\""});
+    QCOMPARE(recorder.texts(QtInfoMsg), QStringList {"theme name: \"morvela\""});
 
     TavSkinPrivate engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
@@ -515,7 +541,8 @@ void tst_Engine::legacyBuiltIn()
     QStringList missing;
     for (const QString &reference : TavTheme::collectReferences(*engine.pattern, composed, true)) {
         if (engine.matchedValue(reference).isEmpty())
-            missing.append(QLatin1Char('"') + TavTheme::variableName(reference) + QStringLiteral("\" not exist"));
+            missing.append(QLatin1Char('"') + TavTheme::variableName(reference)
+                           + QStringLiteral("\" not exist"));
     }
     QCOMPARE(recorder.texts(QtInfoMsg), missing);
 }

@@ -31,7 +31,7 @@ private:
     static bool libraryIsMapped();
     static QStringList resourceFiles();
     QStringList qtOwnFiles; // what Qt itself carries, there before and after the library
-    QLibrary library{QString::fromUtf8(TAVRESOURCE_LIBRARY)};
+    QLibrary library {QString::fromUtf8(TAVRESOURCE_LIBRARY)};
 };
 
 bool tst_LibraryLoad::libraryIsMapped()
@@ -59,7 +59,8 @@ QStringList tst_LibraryLoad::resourceFiles()
 void tst_LibraryLoad::initTestCase()
 {
     qtOwnFiles = resourceFiles();
-    QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")), "resources present before the library is loaded");
+    QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")),
+             "resources present before the library is loaded");
     QVERIFY2(library.load(), qPrintable(library.errorString()));
 }
 
@@ -120,7 +121,8 @@ void tst_LibraryLoad::bytesAndStorage()
 
 void tst_LibraryLoad::emptyFiles()
 {
-    for (const char *path : {":/im/qss/TavCommon/ClusterQRCodeWidget.qss", ":/im/html/blank.html"}) {
+    for (const char *path :
+         {":/im/qss/TavCommon/ClusterQRCodeWidget.qss", ":/im/html/blank.html"}) {
         QFile file(QString::fromLatin1(path));
         QVERIFY2(file.open(QIODevice::ReadOnly), path);
         QCOMPARE(file.size(), 0);
@@ -147,7 +149,9 @@ void tst_LibraryLoad::everyCarriedFileMatchesItsSource()
         const QResource resource(path);
         const bool worthCompressing = !bytes.isEmpty()
             && int(100.0 * (bytes.size() - qCompress(bytes).size()) / bytes.size()) >= 70;
-        QVERIFY2((resource.compressionAlgorithm() == QResource::ZlibCompression) == worthCompressing, qPrintable(path));
+        QVERIFY2((resource.compressionAlgorithm() == QResource::ZlibCompression)
+                     == worthCompressing,
+                 qPrintable(path));
         QVERIFY2(resource.compressionAlgorithm() != QResource::ZstdCompression, qPrintable(path));
     }
     QVERIFY(files >= 4);
@@ -159,10 +163,12 @@ void tst_LibraryLoad::unloadWithdrawsEverything()
     using Instance = TavSkin *(*)();
     using ApplyTheme = bool (*)(TavSkin *, const QString &, bool);
     auto instance = reinterpret_cast<Instance>(library.resolve("_ZN7TavSkin8instanceEv"));
-    auto applyTheme = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
+    auto applyTheme
+        = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
     QVERIFY(instance && applyTheme);
     // Its messages are pinned elsewhere.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const bool applied = applyTheme(instance(), QStringLiteral("default"), false);
     qInstallMessageHandler(previous);
     QVERIFY(applied);

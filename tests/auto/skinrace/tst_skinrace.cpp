@@ -19,8 +19,8 @@ private Q_SLOTS:
 void tst_SkinRace::instanceFromSixteenThreads()
 {
     constexpr int threadCount = 16;
-    std::atomic<int> ready{0};
-    std::atomic<bool> go{false};
+    std::atomic<int> ready {0};
+    std::atomic<bool> go {false};
     std::vector<TavSkin *> seen(threadCount, nullptr);
     std::vector<std::thread> threads;
     for (int i = 0; i < threadCount; ++i) {

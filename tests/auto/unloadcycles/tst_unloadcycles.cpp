@@ -37,7 +37,8 @@ void tst_UnloadCycles::thousandCycles()
 {
     using Instance = TavSkin *(*)();
     using ApplyTheme = bool (*)(TavSkin *, const QString &, bool);
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     constexpr int cycles = 1000;
     constexpr int warmUp = 50;
@@ -54,12 +55,14 @@ void tst_UnloadCycles::thousandCycles()
             QVERIFY(pinyin.read(64).startsWith("# "));
 
         auto instance = reinterpret_cast<Instance>(library.resolve("_ZN7TavSkin8instanceEv"));
-        auto applyTheme = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
+        auto applyTheme
+            = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
         QVERIFY(instance && applyTheme);
         QVERIFY(applyTheme(instance(), QStringLiteral("default"), false));
 
         QVERIFY(library.unload());
-        QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")), qPrintable(QString::number(cycle)));
+        QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")),
+                 qPrintable(QString::number(cycle)));
 #ifdef Q_OS_LINUX
         void *stillMapped = dlopen(TAVRESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
         QVERIFY2(!stillMapped, qPrintable(QString::number(cycle)));
