@@ -403,20 +403,33 @@ void tst_Engine::resolveStyleSheetWarnsOnce()
 
 void tst_Engine::composedSheetIsInstalled()
 {
-    MessageRecorder recorder;
     TavSkinPrivate engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    MessageRecorder recorder;
     engine.applyAppStyleShee();
-    const QString expected = engine.resolveStyleSheet(TavTheme::composeAppStyleSheet());
-    QCOMPARE(qApp->styleSheet(), expected);
-    QVERIFY(!expected.contains(QChar(0xFEFF)));
-    // A file that is not there contributes nothing and is named once per composition.
+    const QList<MessageRecorder::Message> messages = recorder.messages;
+
+    // The only reference the theme lacks is the one inside an image name of the catalogue.
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().type, QtWarningMsg);
+    QCOMPARE(messages.first().text, leftoverWarning + QStringLiteral(" (\"@2x\")"));
+
+    const QString installed = qApp->styleSheet();
+    QCOMPARE(installed, engine.resolveStyleSheet(TavTheme::composeAppStyleSheet()));
+    QVERIFY(!installed.contains(QChar(0xFEFF)));
+    QVERIFY(installed.contains(QLatin1String("RecordUploadImage@2x.png")));
+    QVERIFY(!installed.contains(QLatin1String("@{")));
+    const int bytes = installed.toUtf8().size();
+    QVERIFY2(bytes > 120000 && bytes < 135000, qPrintable(QString::number(bytes)));
+    // The four files in precedence order, each starting on a line of its own.
+    int from = 0;
     for (const char *path : {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
-                             ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"}) {
-        const QString name = QString::fromLatin1(path);
-        const QString failure
-            = QStringLiteral("\"load [%1] failed:\" \"No such file or directory\"").arg(name);
-        QCOMPARE(recorder.texts(QtWarningMsg).count(failure), QFile::exists(name) ? 0 : 2);
+                             ":/qss/resourceplugins/resourceplugins.qss"}) {
+        const QString text = TavSkinPrivate::load(QString::fromLatin1(path));
+        QVERIFY2(text.endsWith(QLatin1String("\r\n")), path);
+        const int at = installed.indexOf(text, from);
+        QCOMPARE(at, from);
+        from += text.size();
     }
 }
 
