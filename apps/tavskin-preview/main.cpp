@@ -46,6 +46,9 @@ const char *const composedFiles[] = {
 QWidget *styled(QWidget *widget, const char *styleName)
 {
     widget->setProperty("PropertyStyle_Morvela", QString::fromLatin1(styleName));
+    if (qobject_cast<QPushButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+        || qobject_cast<QComboBox *>(widget))
+        widget->setMinimumHeight(36);
     widget->setToolTip(QString::fromLatin1(styleName));
     return widget;
 }
@@ -57,6 +60,8 @@ QDialog *sampleWindow()
     window->setWindowTitle(QStringLiteral("TavSkin preview"));
     styled(window, "QDialog_NormalWhiteBg");
     auto *layout = new QGridLayout(window);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
 
     layout->addWidget(styled(new QLabel(QStringLiteral("QLabel_Title")), "QLabel_Title"), 0, 0);
     layout->addWidget(
@@ -81,9 +86,11 @@ QDialog *sampleWindow()
                       3, 1);
 
     auto *imGreen = new QPushButton(QStringLiteral("IM_GreenBgWhiteText_Button"));
+    imGreen->setMinimumHeight(36);
     imGreen->setProperty("class", QStringLiteral("IM_GreenBgWhiteText_Button"));
     layout->addWidget(imGreen, 4, 0);
     auto *imWhite = new QPushButton(QStringLiteral("IM_WhiteBgBlackText_Button"));
+    imWhite->setMinimumHeight(36);
     imWhite->setProperty("class", QStringLiteral("IM_WhiteBgBlackText_Button"));
     layout->addWidget(imWhite, 4, 1);
 
@@ -178,7 +185,7 @@ int main(int argc, char *argv[])
     out.flush();
 
     QScopedPointer<QDialog> window(sampleWindow());
-    window->resize(560, 360);
+    window->resize(640, 480);
     window->show();
     app.processEvents();
     const QString file = parser.value(output);
