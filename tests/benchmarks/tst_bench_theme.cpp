@@ -123,7 +123,7 @@ void tst_BenchTheme::engineShare()
     constexpr int rounds = 200;
     const QStringList paths {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
                              ":/qss/resourceplugins/resourceplugins.qss", ":/qss/global_im.qss"};
-    const Silence silence;
+    QScopedPointer<Silence> silence(new Silence);
     QWidget window; // something for the new sheet to restyle
     window.show();
     TavSkinPrivate engine;
@@ -161,6 +161,8 @@ void tst_BenchTheme::engineShare()
         legacy += timer.nsecsElapsed();
         QVERIFY(!sheet.isNull() || paths.isEmpty());
     }
+
+    silence.reset();
 
     const double total = double(load + read + compose + resolveTime + install);
     const auto row = [&](const char *step, qint64 ns) {

@@ -74,6 +74,10 @@ void tst_UnloadCycles::thousandCycles()
 
     const qint64 growth = residentBytes() - residentAfterWarmUp;
     qInfo("%d cycles; resident set grew by %lld bytes after the first %d", cycles, growth, warmUp);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine; its leak checker judges this build.
+    QSKIP("resident-set growth is not meaningful under AddressSanitizer");
+#endif
     // Allocator slack, not the library: one cycle maps more than this.
     if (residentAfterWarmUp > 0)
         QVERIFY2(growth < 4 * 1024 * 1024, qPrintable(QString::number(growth)));
