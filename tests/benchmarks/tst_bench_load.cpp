@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibrary>
@@ -9,6 +10,7 @@
 
 // What loading the library costs: time, and resident memory against the bytes it carries.
 // Registration uses the collections in place, so the growth should stay far below the data.
+// A QApplication, as in the client: Qt Widgets and its own resources are there before.
 class tst_BenchLoad : public QObject
 {
     Q_OBJECT
@@ -86,5 +88,5 @@ void tst_BenchLoad::loadAndUnload()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_BenchLoad)
+QTEST_MAIN(tst_BenchLoad)
 #include "tst_bench_load.moc"
