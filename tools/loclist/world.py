@@ -1,0 +1,329 @@
+"""Countries, states and cities outside mainland China."""
+
+import collections
+import re
+
+import sources
+import tables
+import plan
+from collate import pinyin_key, english_key, romanise
+from model import Place, FULL, EN, ZH, TW
+from sources import has_han, t2s, opencc, fold, ascii_name, distance_km
+
+
+class Sources:
+    def __init__(self):
+        self.iso = sources.Iso()
+        self.cldr = sources.Cldr()
+        self.gw = sources.Gweather()
+        self.geo = sources.Geonames()
+        self.airports = sources.airports()
+        self._air_grid = collections.defaultdict(list)
+        for a in self.airports:
+            self._air_grid[(round(a['coord'][0]), round(a['coord'][1]))].append(a)
+        self._pools = {}
+        opencc([t for t in list(self.cldr.sub['zh'].values()) + list(self.iso.zh2.values())
+                if '\n' not in t], 't2s')
+        self.geo_by_country = collections.defaultdict(list)
+        for c in self.geo.cities:
+            self.geo_by_country[c['country']].append(c)
+
+    def iata(self, en, coord):
+        """IATA code of the airport that serves a city of this name here, if any."""
+        if coord is None:
+            return None
+        best = None
+        lat, lon = round(coord[0]), round(coord[1])
+        for dlat in (-1, 0, 1):
+            for dlon in (-1, 0, 1):
+                for a in self._air_grid[(lat + dlat, lon + dlon)]:
+                    if fold(a['city']) != fold(en):
+                        continue
+                    d = distance_km(coord, a['coord'])
+                    if d < 40 and (best is None or d < best[0]):
+                        best = (d, a['iata'])
+        return best[1] if best else None
+
+    def alpha2(self, a3):
+        if a3 in tables.EXTRA_COUNTRIES:
+            return tables.EXTRA_COUNTRIES[a3]
+        return self.iso.by_a3[a3]['alpha_2']
+
+    # ------------------------------------------------------------ subdivisions
+
+    def subdivision_names(self, s):
+        """(English, simplified Chinese) of an ISO 3166-2 entry, or None."""
+        zh = self.iso.zh2.get(s['name'])
+        if not has_han(zh):
+            zh = self.cldr.subdivision('zh', s['code'])
+        if not has_han(zh):
+            return None
+        return s['name'], t2s(zh)
+
+    def subdivisions(self, a2, level=1):
+        out, seen, seen_en = [], set(), set()
+        for s in self.iso.subdivisions(a2, level):
+            names = self.subdivision_names(s)
+            if not names or names[1] in seen:
+                continue
+            if fold(names[0]) in seen_en:
+                # two subdivisions of one name (a province and its capital prefecture)
+                en = self.cldr.subdivision('en', s['code'])
+                if not en or fold(en) in seen_en:
+                    continue
+                names = (en, names[1])
+            seen.add(names[1])
+            seen_en.add(fold(names[0]))
+            out.append(dict(code=s['code'].split('-')[1], en=names[0], zh=names[1],
+                            iso=s['code'], parent=s.get('parent')))
+        return out
+
+    # ------------------------------------------------------------ cities
+
+    def pool(self, a2):
+        """Cities of a country with a Chinese name, from libgeonames and libgweather,
+        the most populous first."""
+        if a2 in self._pools:
+            return self._pools[a2]
+        items = []
+        for c in self.geo_by_country[a2]:
+            zh = self.geo.chinese(c['id'])
+            if zh:
+                items.append(dict(en=c['en'], zh=zh, coord=c['coord'], pop=c['pop'],
+                                  admin1=c['admin1'], gw=False))
+        grid = collections.defaultdict(list)
+        for it in items:
+            grid[(round(it['coord'][0]), round(it['coord'][1]))].append(it)
+        everything = collections.defaultdict(list)
+        for c2 in self.geo_by_country[a2]:
+            everything[(round(c2['coord'][0]), round(c2['coord'][1]))].append(c2)
+
+        def near(coord, table):
+            lat, lon = round(coord[0]), round(coord[1])
+            for dlat in (-1, 0, 1):
+                for dlon in (-1, 0, 1):
+                    for x in table[(lat + dlat, lon + dlon)]:
+                        yield distance_km(coord, x['coord']), x
+        for c in self.gw.cities.get(a2, []):
+            if not has_han(c['zh']):
+                continue
+            match = None
+            if c['coord']:
+                for d, it in near(c['coord'], grid):
+                    if d < 20 and (fold(it['en']) == fold(c['en']) or it['zh'] == c['zh']):
+                        match = it
+                        break
+            if match:
+                match['gw'] = True
+                continue
+            admin1 = c['state']
+            if c['coord']:
+                close = min(near(c['coord'], everything), default=None, key=lambda t: t[0])
+                if close and close[0] < 60:
+                    admin1 = close[1]['admin1']
+            items.append(dict(en=c['en'], zh=c['zh'], coord=c['coord'], pop=0,
+                              admin1=admin1, gw=True))
+        items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
+        self._pools[a2] = out = items
+        return out
+
+
+def invented_code(en, used):
+    letters = re.sub('[^A-Z]', '', ascii_name(en).upper())
+    letters = letters if len(letters) >= 3 else (letters + 'XXX')[:3]
+    tries = [letters[:3]]
+    for i in range(1, len(letters)):
+        for j in range(i + 1, len(letters)):
+            tries.append(letters[0] + letters[i] + letters[j])
+    for t in tries:
+        if t not in used:
+            return t
+    for a in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ':
+        for b in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ':
+            t = letters[0] + a + b
+            if t not in used:
+                return t
+    raise ValueError(en)
+
+
+def distinct(items):
+    """Drops items whose English or Chinese name an earlier one already has."""
+    out, seen_zh, seen_en = [], set(), set()
+    for it in items:
+        if it['zh'] in seen_zh or fold(it['en']) in seen_en:
+            continue
+        seen_zh.add(it['zh'])
+        seen_en.add(fold(it['en']))
+        out.append(it)
+    return out
+
+
+def city_places(src, items):
+    """Places for pool items, coded by IATA where an airport serves the city."""
+    items = distinct(items)
+    out, used = [], set()
+    coded = [(it, src.iata(it['en'], it['coord'])) for it in items]
+    for it, code in coded:
+        if code and code not in used:
+            used.add(code)
+            it['code'] = code
+        else:
+            it['code'] = None
+    for it in items:
+        if it['code'] is None:
+            it['code'] = invented_code(it['en'], used | {c for _, c in coded if c})
+            used.add(it['code'])
+        out.append(Place(it['code'], it['en'], it['zh']))
+    return out
+
+
+# ------------------------------------------------------------------ countries
+
+def country_candidates(src, a3):
+    """Chinese names of a country, the preferred first."""
+    a2 = src.alpha2(a3)
+    iso = src.iso.by_a3.get(a3, {})
+    out = []
+    zh = src.cldr.terr['zh'].get(a2, {})
+    out += [zh[alt] for alt in ('', 'short', 'variant') if alt in zh]
+    for f in ('name', 'common_name', 'official_name'):
+        if f in iso:
+            for cat in (src.iso.zh1, src.iso.zh3, src.gw.zh):
+                if has_han(cat.get(iso[f])):
+                    out.append(cat[iso[f]])
+    if a2 in src.gw.countries and has_han(src.gw.zh.get(src.gw.countries[a2])):
+        out.append(src.gw.zh[src.gw.countries[a2]])
+    trad = []
+    zht = src.cldr.terr['zh_Hant'].get(a2, {})
+    trad += [zht[alt] for alt in ('', 'short', 'variant') if alt in zht]
+    for f in ('name', 'common_name'):
+        if f in iso and has_han(src.iso.tw1.get(iso[f])):
+            trad.append(src.iso.tw1[iso[f]])
+    out += [t2s(t) for t in trad]
+    seen, uniq = set(), []
+    for n in out:
+        if n not in seen and '米尼克共和国' != n:
+            seen.add(n)
+            uniq.append(n)
+    return uniq
+
+
+def country_zh(src):
+    """Chinese names that keep ORDER in pinyin order, the preferred names where possible."""
+    codes = tables.ORDER[1:]
+    opts = []
+    for a3 in codes:
+        if a3 in tables.COUNTRY_NAMES:
+            opts.append([tables.COUNTRY_NAMES[a3][1]])
+        elif a3 in tables.HAND_COUNTRY_ZH:
+            opts.append([tables.HAND_COUNTRY_ZH[a3]])
+        else:
+            opts.append(country_candidates(src, a3))
+    best = [{j: (j, None) for j in range(len(opts[0]))}]
+    for i in range(1, len(codes)):
+        cur = {}
+        for j, name in enumerate(opts[i]):
+            k = pinyin_key(name)
+            cands = [(cost + j, pj) for pj, (cost, _) in best[-1].items()
+                     if pinyin_key(opts[i - 1][pj]) < k]
+            if cands:
+                cur[j] = min(cands)
+        if not cur:
+            raise ValueError('no names keep %s before %s' % (codes[i - 1], codes[i]))
+        best.append(cur)
+    j = min(best[-1], key=lambda j: best[-1][j])
+    chosen = []
+    for i in range(len(codes) - 1, -1, -1):
+        chosen.append(opts[i][j])
+        j = best[i][j][1]
+    return dict(zip(codes, reversed(chosen)))
+
+
+def country_en(src, a3, zh=None):
+    if a3 in tables.COUNTRY_NAMES:
+        return tables.COUNTRY_NAMES[a3][0]
+    a2 = src.alpha2(a3)
+    iso = src.iso.by_a3.get(a3, {})
+    gw = src.gw.countries.get(a2)
+    if gw and zh == src.gw.zh.get(gw) and zh not in country_candidates(src, a3)[:1]:
+        return gw                       # the name that goes with the chosen Chinese one
+    name = iso.get('common_name') or iso.get('name')
+    if not name or ',' in name:
+        en = src.cldr.terr['en'].get(a2, {})
+        name = en.get('short') or en.get('')
+        if ' - ' in name:
+            name = en.get('variant')
+        name = name.replace(' & ', ' and ').replace('St. ', 'Saint ')
+    return name
+
+
+def build_countries(src):
+    zh = country_zh(src)
+    out = []
+    for a3 in tables.ORDER[1:]:
+        c = Place(a3, country_en(src, a3, zh[a3]), zh[a3])
+        if a3 in tables.NO_STATE:
+            pass
+        elif a3 == 'VNM':
+            c.kids = vietnam(src)
+            c.state_unnamed = True
+            c.english_order = tables.VIETNAM_ORDER_EXCEPTIONS
+        elif a3 in tables.NAMED_STATES:
+            c.kids = plan.named_states(src, a3)
+        else:
+            c.kids = plan.unnamed_cities(src, a3)
+            c.state_unnamed = True
+        out.append(c)
+    return out
+
+
+def vietnam(src):
+    """The 63 provinces for the trilingual list, three cities for the others."""
+    out = []
+    for p in plan.subdivision_places(src, 'VN', 1):
+        p.en = tables.VIETNAM_NAMES.get(p.en) or ascii_name(p.en)
+        p.files = {FULL}
+        out.append(p)
+    single = {code: (en, zh) for code, en, zh in tables.VIETNAM_SINGLE}
+    for p in out:
+        if p.code in single:
+            en, zh = single.pop(p.code)
+            p.files = {FULL, EN, ZH, TW}
+            p.single = {EN: en, ZH: zh}
+    for code, (en, zh) in single.items():
+        out.append(Place(code, en, zh, files=(EN, ZH, TW)))
+    return out
+
+
+def taiwan(src):
+    """Taiwan's 23 cities and counties as they stood until 2010: the Chinese names
+    that iso-codes and CLDR give for its subdivisions, less the two counties of
+    Fujian and the city that Taoyuan county became in 2014."""
+    names = set()
+    for s in src.iso.subdivisions('TW'):
+        for z in (src.iso.zh2.get(s['name']), src.cldr.subdivision('zh', s['code'])):
+            if has_han(z):
+                names.add(t2s(z))
+    names -= set(tables.TAIWAN_LATER)
+    assert len(names) == 23, sorted(names)
+    shorts = {}
+    for n in names:
+        shorts.setdefault(n[:-1], []).append(n)
+    out = []
+    for i, n in enumerate(sorted(names, key=pinyin_key)):
+        en = romanise(n[:-1])
+        if len(shorts[n[:-1]]) > 1 and n.endswith('县'):
+            en += ' County'
+        out.append(Place(str(i + 1), en, n))
+    return out
+
+
+def check_names(root):
+    def walk(p, depth):
+        for f in (EN, ZH, TW):
+            if f in p.files and depth > 0:
+                n = p.name(f)
+                assert n and n == n.strip(), (p, f)
+        for k in p.kids:
+            walk(k, depth + 1)
+    walk(root, 0)
