@@ -19,15 +19,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 
-run() {
-    local target="$1"; shift
+run() { # <target> <longest input> <seed directories...>
+    local target="$1" max_len="$2"; shift 2
     local corpus="$build/corpus/$target"
     local log="$build/artifacts/$target.log"
     mkdir -p "$corpus" "$build/artifacts"
     echo "== fuzz $target (${seconds}s)"
     local result=0
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
-        -max_len=65536 -dict="$root/tests/fuzz/theme.dict" -print_final_stats=1 \
+        -max_len="$max_len" -dict="$root/tests/fuzz/theme.dict" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" "$corpus" "$@" >"$log" 2>&1 || result=$?
     grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$log" || true
     if [ "$result" -ne 0 ]; then
@@ -38,8 +38,9 @@ run() {
 }
 
 status=0
-run fuzz_skin_config "${configs[@]}" || status=1
-run fuzz_legacy_config "${configs[@]}" || status=1
-run fuzz_references "${sheets[@]}" || status=1
-run fuzz_stylesheet "${sheets[@]}" || status=1
+# Configurations stay about the size of the built-in one; stylesheets reach the catalogue's.
+run fuzz_skin_config 4096 "${configs[@]}" || status=1
+run fuzz_legacy_config 4096 "${configs[@]}" || status=1
+run fuzz_references 65536 "${sheets[@]}" || status=1
+run fuzz_stylesheet 131072 "${sheets[@]}" || status=1
 exit "$status"

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -13,8 +14,9 @@
 #include <cstdlib>
 
 // Shared by the fuzz targets: silence the logger (warnings are expected on most inputs) and
-// hand the input to code that reads files, under a fresh name each time so that no cache of
-// Qt's can answer from an earlier input.
+// hand the input to code that reads files. The file keeps one name, so that Qt's settings cache
+// does not grow with every input (which would look like a leak), and gets a new modification
+// time each time, so that the cache never answers from an earlier input.
 namespace FuzzSupport {
 
 inline void silenceMessages()
@@ -27,18 +29,19 @@ class InputFile
 public:
     InputFile(const uint8_t *data, size_t size, const char *suffix)
     {
-        static unsigned counter = 0;
+        static qint64 counter = 0;
         path = QDir::tempPath()
-            + QStringLiteral("/tavfuzz-%1-%2%3")
+            + QStringLiteral("/tavfuzz-%1%2")
                   .arg(QCoreApplication::applicationPid())
-                  .arg(++counter)
                   .arg(QLatin1String(suffix));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(reinterpret_cast<const char *>(data), qint64(size));
+        if (!file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000 + ++counter, Qt::UTC),
+                              QFileDevice::FileModificationTime))
+            std::abort();
     }
-    ~InputFile() { QFile::remove(path); }
     InputFile(const InputFile &) = delete;
     InputFile &operator=(const InputFile &) = delete;
 

@@ -37,7 +37,7 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
         QString work = it.value();
         for (const QString &reference : references) {
             const QString value = matchedValue(values, reference);
-            if (TavTheme::replacementFits(work, reference, value))
+            if (TavTheme::replacementFits(work, reference, value, TavTheme::maximumValueLength))
                 work.replace(reference, value, Qt::CaseSensitive);
         }
         it.value() = work;
@@ -59,7 +59,9 @@ void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpress
     const QStringList references = TavTheme::collectReferences(pattern, sheet, true);
     for (const QString &reference : references) {
         const QString value = matchedValue(values, reference);
-        if (!value.isEmpty() && TavTheme::replacementFits(sheet, reference, value))
+        if (!value.isEmpty()
+            && TavTheme::replacementFits(sheet, reference, value,
+                                         TavTheme::maximumStyleSheetLength))
             sheet.replace(reference, value, Qt::CaseSensitive);
     }
 }

@@ -63,7 +63,9 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
             const QStringList references = TavTheme::collectReferences(*pattern, work, true);
             for (const QString &reference : references) {
                 const QString value = matchedValue(reference);
-                if (value.isEmpty() || !TavTheme::replacementFits(work, reference, value))
+                if (value.isEmpty()
+                    || !TavTheme::replacementFits(work, reference, value,
+                                                  TavTheme::maximumValueLength))
                     complete = false;
                 else
                     work.replace(reference, value, Qt::CaseSensitive);
@@ -108,7 +110,9 @@ QString TavSkinPrivate::resolveStyleSheet(QString sheet) const
     const QStringList references = TavTheme::collectReferences(*pattern, sheet, true);
     for (const QString &reference : references) {
         const QString value = matchedValue(reference);
-        if (value.isEmpty() || !TavTheme::replacementFits(sheet, reference, value))
+        if (value.isEmpty()
+            || !TavTheme::replacementFits(sheet, reference, value,
+                                          TavTheme::maximumStyleSheetLength))
             missing.append(reference);
         else
             sheet.replace(reference, value, Qt::CaseSensitive);

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace TavTheme {
 
@@ -11,20 +12,25 @@ QRegularExpression *newReferencePattern()
     return new QRegularExpression(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
 }
 
-bool replacementFits(const QString &text, const QString &reference, const QString &value)
+bool replacementFits(const QString &text, const QString &reference, const QString &value, int limit)
 {
     const qint64 growth = qint64(value.size() - reference.size()) * text.count(reference);
-    return text.size() + growth <= maximumResolvedLength;
+    return text.size() + growth <= limit;
 }
 
 QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct)
 {
     QStringList references;
+    QSet<QString> seen; // a list lookup would make long texts quadratic
     QRegularExpressionMatchIterator it = pattern.globalMatch(text);
     while (it.hasNext()) {
         const QString reference = it.next().captured(0);
-        if (!distinct || !references.contains(reference))
-            references.append(reference);
+        if (distinct) {
+            if (seen.contains(reference))
+                continue;
+            seen.insert(reference);
+        }
+        references.append(reference);
     }
     return references;
 }

@@ -11,14 +11,16 @@ class QRegularExpression;
 namespace TavTheme {
 
 /**
- * The longest text, in characters, that resolving a reference may produce. A few lines of
- * configuration that double a value at each step would otherwise ask for gigabytes; what would
- * grow past this stays unresolved.
+ * The longest texts, in characters, that resolving references may produce: a theme value, and
+ * the application stylesheet. A few lines of configuration that double a value at each step
+ * would otherwise ask for gigabytes; what would grow past its bound stays unresolved.
  */
-constexpr int maximumResolvedLength = 16 * 1024 * 1024;
+constexpr int maximumValueLength = 1024 * 1024;
+constexpr int maximumStyleSheetLength = 16 * 1024 * 1024;
 
-/// Whether replacing every @p reference in @p text by @p value keeps it within the bound above.
-bool replacementFits(const QString &text, const QString &reference, const QString &value);
+/// Whether replacing every @p reference in @p text by @p value keeps it within @p limit.
+bool replacementFits(const QString &text, const QString &reference, const QString &value,
+                     int limit);
 
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
 QRegularExpression *newReferencePattern();

@@ -275,7 +275,7 @@ void tst_Engine::hostileConfigurations_data()
         << QByteArray("refs=" + QByteArray("@a").repeated(1 << 19) + "\r\n") << 0
         << QStringList {leftoverWarning + QStringLiteral(" (\"refs\")")};
 
-    // Each name doubles the one before: resolved in full, the last would be 2^40 characters.
+    // Each name doubles the one before: resolved in full, the last would be 2^44 characters.
     QByteArray doubling = "d00=0123456789abcdef\r\n";
     for (int i = 1; i <= 40; ++i)
         doubling += QStringLiteral("d%1=@d%2@{d%2}\r\n")
@@ -283,10 +283,10 @@ void tst_Engine::hostileConfigurations_data()
                         .arg(i - 1, 2, 10, QLatin1Char('0'))
                         .toLatin1();
     QStringList tooLong;
-    for (int i = 21; i <= 40; ++i)
+    for (int i = 17; i <= 40; ++i)
         tooLong.append(QStringLiteral("\"d%1\"").arg(i));
     QTest::newRow("doubling chain")
-        << doubling << 21
+        << doubling << 17
         << QStringList {leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", "))
                         + QLatin1Char(')')};
 
@@ -328,9 +328,9 @@ void tst_Engine::legacyDoublingChainEnds()
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, writeConfig(doubling));
     QCOMPARE(values.size(), 41);
-    QCOMPARE(values.value(QStringLiteral("d20")).size(), 16 << 20);
+    QCOMPARE(values.value(QStringLiteral("d16")).size(), 1 << 20);
     // Past the bound a reference stays as written instead of growing the value further.
-    QCOMPARE(values.value(QStringLiteral("d21")), QStringLiteral("@d20@d20"));
+    QCOMPARE(values.value(QStringLiteral("d17")), QStringLiteral("@d16@d16"));
 }
 
 void tst_Engine::messageContext()
