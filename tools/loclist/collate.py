@@ -94,9 +94,12 @@ def pinyin_key(name):
     return (syllables, [_gbk(c) for c in name])
 
 
+APOSTROPHES_AND_HYPHENS = "-'`\u2018\u2019\u02bb\u02bc"
+
+
 def english_key(name):
     """Letter case, diacritics, hyphens and apostrophes do not count."""
-    return (re.sub("[-'\u2019]", '', fold(name)), name)
+    return (''.join(c for c in fold(name) if c not in APOSTROPHES_AND_HYPHENS), name)
 
 
 def romanise(name):

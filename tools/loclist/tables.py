@@ -149,6 +149,8 @@ HAND_MACAO = [
 # --------------------------------------------------------------- Vietnam
 
 VIETNAM_NAMES = {'Bắc Kạn': 'Bac Can', 'Hải Phòng': 'Hai Phong'}
+# Chinese names the list writes its own way (both forms keep the character U+2C79F).
+VIETNAM_ZH = {'Đắk Lắk': ('德\U0002c79f省', '德\U0002c79f省')}
 VIETNAM_ORDER_EXCEPTIONS = [('Bac Giang', 'Bac Can'), ('Binh Duong', 'Binh Dinh')]
 VIETNAM_SINGLE = [('HP', 'Haiphong', '海防'), ('HI', 'Hanoi', '河内'),
                   ('HC', 'Ho Chi Minh City', '胡志明市')]

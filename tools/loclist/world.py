@@ -281,6 +281,8 @@ def vietnam(src):
     """The 63 provinces for the trilingual list, three cities for the others."""
     out = []
     for p in plan.subdivision_places(src, 'VN', 1):
+        if p.en in tables.VIETNAM_ZH:
+            p.zh, p.tw = tables.VIETNAM_ZH[p.en]
         p.en = tables.VIETNAM_NAMES.get(p.en) or ascii_name(p.en)
         p.files = {FULL}
         out.append(p)

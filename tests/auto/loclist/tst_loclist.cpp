@@ -1,0 +1,1417 @@
+// Checks the four location lists that the library carries under ":/im/data/UserInfo/", read
+// the way client modules read them: through the resource paths, with a reader that takes
+// "State", "City" and "Region" both as an array and as a single object.
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSet>
+#include <QStringList>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum File { Full, English, Simplified, Traditional };
+const char *const Paths[] = { ":/im/data/UserInfo/locList.json", ":/im/data/UserInfo/locList-en.json",
+                              ":/im/data/UserInfo/locList-zh.json",
+                              ":/im/data/UserInfo/locList-zhtw.json" };
+
+// ------------------------------------------------------------------ JSON that keeps order
+
+struct Value
+{
+    enum Type { String, Object, Array } type = String;
+    QString text;
+    std::vector<std::pair<QString, Value>> members;
+    std::vector<Value> items;
+
+    const Value *member(const QString &key) const
+    {
+        for (const auto &m : members)
+            if (m.first == key)
+                return &m.second;
+        return nullptr;
+    }
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const auto &m : members)
+            out << m.first;
+        return out;
+    }
+};
+
+class Parser
+{
+public:
+    explicit Parser(const QString &text) : m_text(text) { }
+
+    bool parse(Value &out)
+    {
+        if (!value(out))
+            return false;
+        skip();
+        return m_pos == m_text.size();
+    }
+    QString error;
+
+private:
+    void skip()
+    {
+        while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
+            ++m_pos;
+    }
+    bool fail(const char *what)
+    {
+        error = QStringLiteral("%1 at %2").arg(QLatin1String(what)).arg(m_pos);
+        return false;
+    }
+    bool string(QString &out)
+    {
+        if (m_text.at(m_pos) != QLatin1Char('"'))
+            return fail("string expected");
+        const int end = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
+        if (end < 0)
+            return fail("open string");
+        out = m_text.mid(m_pos + 1, end - m_pos - 1);
+        if (out.contains(QLatin1Char('\\')))
+            return fail("escape sequence");
+        m_pos = end + 1;
+        return true;
+    }
+    bool value(Value &out)
+    {
+        skip();
+        if (m_pos >= m_text.size())
+            return fail("value expected");
+        const QChar c = m_text.at(m_pos);
+        if (c == QLatin1Char('"')) {
+            out.type = Value::String;
+            return string(out.text);
+        }
+        if (c == QLatin1Char('{')) {
+            out.type = Value::Object;
+            ++m_pos;
+            skip();
+            if (m_text.at(m_pos) == QLatin1Char('}')) {
+                ++m_pos;
+                return true;
+            }
+            for (;;) {
+                skip();
+                QString key;
+                if (!string(key))
+                    return false;
+                skip();
+                if (m_text.at(m_pos++) != QLatin1Char(':'))
+                    return fail("colon expected");
+                Value v;
+                if (!value(v))
+                    return false;
+                out.members.emplace_back(key, std::move(v));
+                skip();
+                const QChar next = m_text.at(m_pos++);
+                if (next == QLatin1Char('}'))
+                    return true;
+                if (next != QLatin1Char(','))
+                    return fail("comma expected");
+            }
+        }
+        if (c == QLatin1Char('[')) {
+            out.type = Value::Array;
+            ++m_pos;
+            skip();
+            if (m_text.at(m_pos) == QLatin1Char(']')) {
+                ++m_pos;
+                return true;
+            }
+            for (;;) {
+                Value v;
+                if (!value(v))
+                    return false;
+                out.items.push_back(std::move(v));
+                skip();
+                const QChar next = m_text.at(m_pos++);
+                if (next == QLatin1Char(']'))
+                    return true;
+                if (next != QLatin1Char(','))
+                    return fail("comma expected");
+            }
+        }
+        return fail("unexpected character");
+    }
+
+    const QString &m_text;
+    int m_pos = 0;
+};
+
+// ------------------------------------------------------------------ the location tree
+
+struct Place
+{
+    QString code;
+    QString en, zh, tw; // the names of the trilingual list
+    QString name; // the name of a single-language list
+    QStringList keys; // member names as stored
+    QString kidsKey; // "State", "City" or "Region"
+    bool bareKid = false; // the one child is written as an object
+    bool unnamedState = false; // a country whose cities stand in one unnamed state
+    std::vector<Place> kids;
+
+    const Place *kid(const QString &c) const
+    {
+        for (const Place &k : kids)
+            if (k.code == c)
+                return &k;
+        return nullptr;
+    }
+    QStringList kidCodes() const
+    {
+        QStringList out;
+        for (const Place &k : kids)
+            out << k.code;
+        return out;
+    }
+};
+
+// The children of a member: an array, a single object or nothing.
+std::vector<const Value *> childValues(const Value *v)
+{
+    std::vector<const Value *> out;
+    if (!v)
+        return out;
+    if (v->type == Value::Array) {
+        for (const Value &i : v->items)
+            out.push_back(&i);
+    } else {
+        out.push_back(v);
+    }
+    return out;
+}
+
+Place readPlace(const Value &v, bool trilingual, int level)
+{
+    static const char *const kidKeys[] = { "State", "City", "Region" };
+    Place p;
+    p.keys = v.keys();
+    if (const Value *n = v.member(QStringLiteral("Name"))) {
+        if (trilingual) {
+            p.en = n->member(QStringLiteral("en")) ? n->member(QStringLiteral("en"))->text : QString();
+            p.zh = n->member(QStringLiteral("zh")) ? n->member(QStringLiteral("zh"))->text : QString();
+            p.tw = n->member(QStringLiteral("zh-tw")) ? n->member(QStringLiteral("zh-tw"))->text
+                                                      : QString();
+        } else {
+            p.name = n->text;
+        }
+    }
+    if (const Value *c = v.member(QStringLiteral("Code")))
+        p.code = c->text;
+    if (level > 2)
+        return p;
+    const QString key = QLatin1String(kidKeys[level]);
+    const Value *kids = v.member(key);
+    if (!kids)
+        return p;
+    p.kidsKey = key;
+    p.bareKid = kids->type == Value::Object;
+    const auto list = childValues(kids);
+    // A state without name and code is no state: its cities belong to the country.
+    if (level == 0 && list.size() == 1 && !list.front()->member(QStringLiteral("Code"))) {
+        p.unnamedState = true;
+        const Value *cities = list.front()->member(QStringLiteral("City"));
+        p.bareKid = cities && cities->type == Value::Object;
+        for (const Value *c : childValues(cities))
+            p.kids.push_back(readPlace(*c, trilingual, 2));
+        return p;
+    }
+    for (const Value *c : list)
+        p.kids.push_back(readPlace(*c, trilingual, level + 1));
+    return p;
+}
+
+struct List
+{
+    QByteArray bytes;
+    Value doc;
+    std::vector<Place> countries;
+    bool ok = false;
+    QString error;
+
+    const Place &country(const QString &code) const
+    {
+        for (const Place &c : countries)
+            if (c.code == code)
+                return c;
+        static const Place none;
+        return none;
+    }
+    const Place *find(const QStringList &path) const
+    {
+        const Place *p = nullptr;
+        for (const Place &c : countries)
+            if (c.code == path.first())
+                p = &c;
+        for (int i = 1; p && i < path.size(); ++i)
+            p = p->kid(path.at(i));
+        return p;
+    }
+};
+
+List readList(File f)
+{
+    List l;
+    QFile file(QLatin1String(Paths[f]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        l.error = file.errorString();
+        return l;
+    }
+    l.bytes = file.readAll();
+    const QString text = QString::fromUtf8(l.bytes);
+    Parser parser(text);
+    if (!parser.parse(l.doc)) {
+        l.error = parser.error;
+        return l;
+    }
+    const Value *location = l.doc.member(QStringLiteral("Location"));
+    const Value *countries = location ? location->member(QStringLiteral("CountryRegion")) : nullptr;
+    if (!countries) {
+        l.error = QStringLiteral("no Location/CountryRegion");
+        return l;
+    }
+    for (const Value *c : childValues(countries))
+        l.countries.push_back(readPlace(*c, f == Full, 0));
+    l.ok = true;
+    return l;
+}
+
+const List &list(File f)
+{
+    static std::map<int, List> lists;
+    auto it = lists.find(f);
+    if (it == lists.end())
+        it = lists.emplace(f, readList(f)).first;
+    return it->second;
+}
+
+// Visits every place below a country with its path of codes and level (1 state,
+// 2 city, 3 region); cities of an unnamed state are at level 2 directly below the country.
+void walk(const List &l, const std::function<void(const Place &, const QStringList &, int)> &fn)
+{
+    std::function<void(const Place &, QStringList, int)> rec = [&](const Place &p, QStringList path,
+                                                                    int level) {
+        path << p.code;
+        fn(p, path, level);
+        const int next = (level == 0 && p.unnamedState) ? 2 : level + 1;
+        for (const Place &k : p.kids)
+            rec(k, path, next);
+    };
+    for (const Place &c : l.countries)
+        rec(c, QStringList(), 0);
+}
+
+QString chineseName(File f, const Place &p)
+{
+    return f == Full ? p.zh : p.name;
+}
+
+// ------------------------------------------------------------------ orders
+
+// English order: case, diacritics, hyphens and apostrophes do not count.
+QString englishKey(const QString &name)
+{
+    QString d = name;
+    d.replace(QChar(0x0111), QLatin1Char('d')).replace(QChar(0x0110), QLatin1Char('D'));
+    d.replace(QChar(0x0142), QLatin1Char('l')).replace(QChar(0x0141), QLatin1Char('L'));
+    d.replace(QChar(0x00F8), QLatin1Char('o')).replace(QChar(0x00D8), QLatin1Char('O'));
+    d.replace(QChar(0x00DF), QStringLiteral("ss")).replace(QChar(0x0131), QLatin1Char('i'));
+    d = d.normalized(QString::NormalizationForm_KD);
+    QString out;
+    for (const QChar c : qAsConst(d)) {
+        if (c.isMark() || QStringLiteral("-'`\u2018\u2019\u02bb\u02bc").contains(c))
+            continue;
+        out += c;
+    }
+    return out.toLower();
+}
+
+struct Reading
+{
+    QString syllable;
+    int tone = 0; // 1 to 4, 5 for the neutral tone, 0 for characters without a reading
+};
+
+class Pinyin
+{
+public:
+    bool load()
+    {
+        QFile file(QStringLiteral(":/pinyin/pinyin.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &raw : lines) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const int colon = line.indexOf(QLatin1Char(':'));
+            const uint cp = line.mid(2, colon - 2).toUInt(nullptr, 16);
+            const QString first = line.mid(colon + 2).section(QLatin1String("  #"), 0, 0)
+                                          .section(QLatin1Char(','), 0, 0);
+            m_first.insert(cp, first);
+        }
+        m_gbk = QTextCodec::codecForName("GBK");
+        return !m_first.isEmpty() && m_gbk;
+    }
+
+    // Letters of the syllable ("ü" right after "u"), then the tone.
+    static Reading split(const QString &reading)
+    {
+        Reading r;
+        r.tone = 5;
+        const QString d = reading.normalized(QString::NormalizationForm_D);
+        for (const QChar c : d) {
+            switch (c.unicode()) {
+            case 0x0304: r.tone = 1; break;
+            case 0x0301: r.tone = 2; break;
+            case 0x030C: r.tone = 3; break;
+            case 0x0300: r.tone = 4; break;
+            default: r.syllable += c;
+            }
+        }
+        r.syllable = r.syllable.normalized(QString::NormalizationForm_C);
+        return r;
+    }
+
+    std::vector<Reading> readings(const QString &name) const
+    {
+        std::vector<Reading> out;
+        const QVector<uint> cps = name.toUcs4();
+        for (uint cp : cps) {
+            const auto it = m_first.constFind(cp);
+            out.push_back(it == m_first.constEnd() ? Reading() : split(*it));
+        }
+        // Names whose order rests on another reading of a character than its first.
+        static const std::vector<std::pair<QString, QStringList>> overrides = {
+            { QStringLiteral("秘鲁"), { QStringLiteral("bì"), QStringLiteral("lǔ") } },
+            { QStringLiteral("尼泊尔"),
+              { QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr") } },
+        };
+        for (const auto &o : overrides) {
+            const int i = name.indexOf(o.first);
+            if (i >= 0)
+                for (int j = 0; j < o.second.size(); ++j)
+                    out[i + j] = split(o.second.at(j));
+        }
+        return out;
+    }
+
+    static int compareSyllables(const QString &a, const QString &b)
+    {
+        static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuüvwxyz");
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i) {
+            const int x = alphabet.indexOf(a.at(i)), y = alphabet.indexOf(b.at(i));
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+
+    // Negative when a stands before b in pinyin order.
+    int compare(const QString &a, const QString &b) const
+    {
+        const auto ra = readings(a), rb = readings(b);
+        const QVector<uint> ca = a.toUcs4(), cb = b.toUcs4();
+        for (size_t i = 0; i < std::min(ra.size(), rb.size()); ++i) {
+            const Reading &x = ra[i], &y = rb[i];
+            if (x.tone == 0 || y.tone == 0) { // no reading: before every syllable
+                if (x.tone != y.tone)
+                    return x.tone == 0 ? -1 : 1;
+                if (ca[int(i)] != cb[int(i)])
+                    return ca[int(i)] < cb[int(i)] ? -1 : 1;
+                continue;
+            }
+            if (const int c = compareSyllables(x.syllable, y.syllable))
+                return c;
+            if (x.tone != y.tone)
+                return x.tone < y.tone ? -1 : 1;
+        }
+        if (ra.size() != rb.size())
+            return ra.size() < rb.size() ? -1 : 1;
+        // Same readings: a fixed order of characters decides.
+        const QByteArray ga = m_gbk->fromUnicode(a), gb = m_gbk->fromUnicode(b);
+        return ga == gb ? 0 : (ga < gb ? -1 : 1);
+    }
+
+private:
+    QHash<uint, QString> m_first;
+    QTextCodec *m_gbk = nullptr;
+};
+
+QString codeForm(const QString &code)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression letters(QStringLiteral("^[A-Z]+$"));
+    static const QRegularExpression aDigits(QStringLiteral("^A[0-9]{2}$"));
+    if (digits.match(code).hasMatch())
+        return QStringLiteral("digits");
+    if (aDigits.match(code).hasMatch())
+        return QStringLiteral("A+2");
+    if (letters.match(code).hasMatch())
+        return QStringLiteral("letters%1").arg(code.size());
+    return QStringLiteral("other");
+}
+
+const QStringList CountryOrder = QStringLiteral(
+        "1 ALB DZA AFG ARG ARE ABW OMN AZE ASC EGY ETH IRL EST AND AGO AIA ATG AUS AUT ALA BRB "
+        "PNG BHS PAK PRY PSE BHR PAN BRA BLR BMU BGR MNP BEN BEL PER ISL PRI POL BOL BIH BWA BLZ "
+        "BTN BFA BDI BVT PRK DNK DEU TLS TGO DMA DOM RUS ECU ERI FRA FRO PYF GUF ATF VAT PHL FJI "
+        "FIN CPV FLK GMB COG COD COL CRI GGY GRD GRL CUB GLP GUM GUY KAZ HTI KOR NLD ANT HMD HND "
+        "KIR DJI KGZ GIN GNB CAN GHA GAB KHM CZE ZWE CMR QAT CYM CCK COM CIV KWT HRV KEN COK LVA "
+        "LSO LAO LBN LBR LBY LTU LIE REU LUX RWA ROU MDG MDV MLT MWI MYS MLI MKD MHL MTQ MYT IMN "
+        "MUS MRT USA ASM UMI MNG MSR BGD FSM MMR MDA MAR MCO MOZ MEX NAM ZAF ATA SGS NRU NPL NIC "
+        "NER NGA NIU NOR NFK PLW PCN PRT GEO JPN SWE CHE SLV WSM SCG SLE SEN CYP SYC SAU CXR STP "
+        "SHN KNA LCA SMR SPM VCT LKA SVK SVN SJM SWZ SDN SUR SLB SOM TJK THA TZA TON TCA TAA TTO "
+        "TUN TUV TUR TKM TKL WLF VUT GTM VIR VGB VEN BRN UGA UKR URY UZB ESP GRC SGP NCL NZL HUN "
+        "SYR JAM ARM YEM IRQ IRN ISR ITA IND IDN GBR IOT JOR VNM ZMB JEY TCD GIB CHL CAF")
+                                        .split(QLatin1Char(' '));
+
+const QStringList NoState = QStringLiteral(
+        "ABW ASC AIA ATG ALA BRB BHS PAN BMU MNP ISL PRI BWA BTN BVT DMA DOM FRO PYF GUF ATF VAT "
+        "FJI FLK GMB COG COD GGY GRD GRL GLP GUM HTI ANT HMD GNB CYM CCK COM KWT COK LBY LIE REU "
+        "MLT MKD MHL MTQ MYT IMN MUS UMI MSR FSM MDA MCO MOZ ATA SGS NRU NIU NFK PLW PCN GEO WSM "
+        "SYC CXR STP SHN KNA LCA SMR SPM VCT SJM SWZ SOM TCA TAA TTO TUV TKL WLF VIR VGB BRN SGP "
+        "NCL IRQ IRN IOT JEY TCD GIB")
+                                   .split(QLatin1Char(' '));
+
+} // namespace
+
+class tst_LocList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void storage_data();
+    void storage();
+    void layout_data();
+    void layout();
+    void members_data();
+    void members();
+    void counts_data();
+    void counts();
+    void countries_data();
+    void countries();
+    void codeForms();
+    void namedStates_data();
+    void namedStates();
+    void singleObjects_data();
+    void singleObjects();
+    void statesWithoutCities_data();
+    void statesWithoutCities();
+    void chinaStates();
+    void chinaCodes();
+    void chinaOrder_data();
+    void chinaOrder();
+    void tellingCountries();
+    void completePlaces();
+    void namesAgree();
+    void differences();
+    void emptyNames();
+    void pinyinOrder_data();
+    void pinyinOrder();
+    void englishOrder();
+    void vietnamOrder();
+
+private:
+    Pinyin m_pinyin;
+};
+
+void tst_LocList::initTestCase()
+{
+    for (File f : { Full, English, Simplified, Traditional })
+        QVERIFY2(list(f).ok, qPrintable(QLatin1String(Paths[f]) + QLatin1String(": ") + list(f).error));
+    QVERIFY2(m_pinyin.load(), "the pinyin table or the GBK codec is missing");
+}
+
+void tst_LocList::storage_data()
+{
+    QTest::addColumn<int>("file");
+    for (File f : { Full, English, Simplified, Traditional })
+        QTest::newRow(Paths[f]) << int(f);
+}
+
+void tst_LocList::storage()
+{
+    QFETCH(int, file);
+    QResource resource(QLatin1String(Paths[file]));
+    QVERIFY(resource.isValid());
+    QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
+    QCOMPARE(resource.uncompressedSize(), qint64(list(File(file)).bytes.size()));
+}
+
+void tst_LocList::layout_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<int>("indent");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("finalBreak");
+    QTest::newRow("locList.json") << int(Full) << 4 << 57184 << false;
+    QTest::newRow("locList-en.json") << int(English) << 2 << 17360 << false;
+    QTest::newRow("locList-zh.json") << int(Simplified) << 2 << 29085 << true;
+    QTest::newRow("locList-zhtw.json") << int(Traditional) << 2 << 29085 << true;
+}
+
+// Writes the tree back by the layout rules and compares with the stored bytes: one member
+// or element per line, nested levels indented by a fixed step, ": " after a key, a comma
+// right after its value, closing braces and brackets on their own line.
+static void writeValue(const Value &v, int level, const QString &prefix, bool comma, int indent,
+                       bool emptyLineAfterFsm, QStringList &lines)
+{
+    const QString pad(level * indent, QLatin1Char(' '));
+    const QString tail = comma ? QStringLiteral(",") : QString();
+    switch (v.type) {
+    case Value::String:
+        lines << pad + prefix + QLatin1Char('"') + v.text + QLatin1Char('"') + tail;
+        break;
+    case Value::Object:
+        lines << pad + prefix + QLatin1Char('{');
+        for (size_t i = 0; i < v.members.size(); ++i)
+            writeValue(v.members[i].second, level + 1,
+                       QLatin1Char('"') + v.members[i].first + QStringLiteral("\": "),
+                       i + 1 < v.members.size(), indent, emptyLineAfterFsm, lines);
+        lines << pad + QLatin1Char('}') + tail;
+        break;
+    case Value::Array:
+        lines << pad + prefix + QLatin1Char('[');
+        for (size_t i = 0; i < v.items.size(); ++i) {
+            writeValue(v.items[i], level + 1, QString(), i + 1 < v.items.size(), indent,
+                       emptyLineAfterFsm, lines);
+            const Value *code = v.items[i].member(QStringLiteral("Code"));
+            if (emptyLineAfterFsm && level == 2 && code && code->text == QLatin1String("FSM"))
+                lines << QString();
+        }
+        lines << pad + QLatin1Char(']') + tail;
+        break;
+    }
+}
+
+void tst_LocList::layout()
+{
+    QFETCH(int, file);
+    QFETCH(int, indent);
+    QFETCH(int, lines);
+    QFETCH(bool, finalBreak);
+    const List &l = list(File(file));
+    const QByteArray &bytes = l.bytes;
+
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(!bytes.contains('\t'));
+    QVERIFY(!bytes.contains('\\'));
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
+    QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes); // valid UTF-8
+    QCOMPARE(bytes.endsWith("}\r\n"), finalBreak);
+    QVERIFY(bytes.endsWith(finalBreak ? "\r\n" : "}"));
+    QCOMPARE(bytes.count("\r\n") + (finalBreak ? 0 : 1), lines);
+
+    // The one empty line of the Chinese lists stands between Micronesia and Myanmar.
+    const QList<QByteArray> raw = bytes.split('\n');
+    int empty = 0;
+    for (int i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) != "\r")
+            continue;
+        ++empty;
+        QVERIFY(i > 2 && raw.at(i - 2).trimmed() == "\"Code\": \"FSM\"");
+        QCOMPARE(raw.at(i + 3).trimmed(), QByteArray("\"Code\": \"MMR\","));
+    }
+    const bool chinese = file == Simplified || file == Traditional;
+    QCOMPARE(empty, chinese ? 1 : 0);
+    if (chinese)
+        QCOMPARE(raw.at(raw.indexOf("\r") + 2).trimmed(),
+                 QByteArray(file == Simplified ? "\"Name\": \"缅甸\"," : "\"Name\": \"緬甸\","));
+
+    QStringList written;
+    writeValue(l.doc, 0, QString(), false, indent, chinese, written);
+    QByteArray expected = written.join(QStringLiteral("\r\n")).toUtf8();
+    if (finalBreak)
+        expected += "\r\n";
+    QCOMPARE(expected.size(), bytes.size());
+    QVERIFY(expected == bytes);
+}
+
+void tst_LocList::members_data()
+{
+    storage_data();
+}
+
+// Which members each level has, in which order, and that a child list is an array of two
+// or more, a single object, or absent.
+void tst_LocList::members()
+{
+    QFETCH(int, file);
+    const List &l = list(File(file));
+    QCOMPARE(l.doc.keys(), QStringList { QStringLiteral("Location") });
+    QCOMPARE(l.doc.member(QStringLiteral("Location"))->keys(),
+             QStringList { QStringLiteral("CountryRegion") });
+
+    // Arrays have at least two elements, everywhere.
+    std::function<void(const Value &)> arrays = [&](const Value &v) {
+        if (v.type == Value::Array)
+            QVERIFY(v.items.size() >= 2);
+        for (const auto &m : v.members)
+            arrays(m.second);
+        for (const auto &i : v.items)
+            arrays(i);
+    };
+    arrays(l.doc);
+
+    const QStringList nameCode { QStringLiteral("Name"), QStringLiteral("Code") };
+    const char *const kidKeys[] = { "State", "City", "Region", "" };
+    walk(l, [&](const Place &p, const QStringList &path, int level) {
+        QStringList expected = nameCode;
+        if (!p.kidsKey.isEmpty())
+            expected << p.kidsKey;
+        QVERIFY2(p.keys == expected, qPrintable(path.join(QLatin1Char('/'))));
+        if (!p.kidsKey.isEmpty())
+            QCOMPARE(p.kidsKey, QLatin1String(kidKeys[level]));
+        QVERIFY(!p.code.isEmpty());
+        if (!p.kidsKey.isEmpty())
+            QVERIFY(!p.kids.empty());
+        if (p.unnamedState)
+            QVERIFY2(p.kids.size() >= 2 && !p.bareKid, qPrintable(p.code));
+    });
+    // The name: three strings in "locList.json", one string elsewhere.
+    std::function<void(const Value &)> names = [&](const Value &v) {
+        if (const Value *n = v.member(QStringLiteral("Name"))) {
+            if (file == Full) {
+                QCOMPARE(n->type, Value::Object);
+                QCOMPARE(n->keys(), (QStringList { QStringLiteral("en"), QStringLiteral("zh"),
+                                                   QStringLiteral("zh-tw") }));
+                for (const auto &m : n->members)
+                    QCOMPARE(m.second.type, Value::String);
+            } else {
+                QCOMPARE(n->type, Value::String);
+            }
+        }
+        if (const Value *c = v.member(QStringLiteral("Code")))
+            QCOMPARE(c->type, Value::String);
+        for (const auto &m : v.members)
+            if (m.first != QLatin1String("Name"))
+                names(m.second);
+        for (const auto &i : v.items)
+            names(i);
+    };
+    names(l.doc);
+
+    // An unnamed state holds nothing but its cities.
+    for (const Value *c : childValues(l.doc.member(QStringLiteral("Location"))
+                                           ->member(QStringLiteral("CountryRegion")))) {
+        const auto states = childValues(c->member(QStringLiteral("State")));
+        for (const Value *s : states)
+            if (!s->member(QStringLiteral("Code"))) {
+                QCOMPARE(states.size(), size_t(1));
+                QCOMPARE(s->keys(), QStringList { QStringLiteral("City") });
+            }
+    }
+}
+
+void tst_LocList::counts_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<QVector<int>>("expected");
+    // countries, named states, named states without "City", cities in named states,
+    // cities in unnamed states, cities in all, cities with "Region", regions
+    QTest::newRow("locList.json") << int(Full)
+                                  << QVector<int> { 240, 128, 7, 1149, 2706, 3855, 331, 2742 };
+    QTest::newRow("locList-en.json") << int(English)
+                                     << QVector<int> { 240, 128, 9, 1125, 2646, 3771, 0, 0 };
+    QTest::newRow("locList-zh.json") << int(Simplified)
+                                     << QVector<int> { 240, 128, 7, 1149, 2646, 3795, 331, 2742 };
+    QTest::newRow("locList-zhtw.json") << int(Traditional)
+                                       << QVector<int> { 240, 128, 7, 1149, 2646, 3795, 331, 2742 };
+}
+
+void tst_LocList::counts()
+{
+    QFETCH(int, file);
+    QFETCH(QVector<int>, expected);
+    const List &l = list(File(file));
+    QVector<int> got(8, 0);
+    got[0] = int(l.countries.size());
+    for (const Place &c : l.countries) {
+        if (c.unnamedState) {
+            got[4] += int(c.kids.size());
+            for (const Place &city : c.kids) {
+                got[6] += city.kids.empty() ? 0 : 1;
+                got[7] += int(city.kids.size());
+            }
+            continue;
+        }
+        for (const Place &s : c.kids) {
+            ++got[1];
+            got[2] += s.kids.empty() ? 1 : 0;
+            got[3] += int(s.kids.size());
+            for (const Place &city : s.kids) {
+                got[6] += city.kids.empty() ? 0 : 1;
+                got[7] += int(city.kids.size());
+            }
+        }
+    }
+    got[5] = got[3] + got[4];
+    QCOMPARE(got, expected);
+}
+
+void tst_LocList::countries_data()
+{
+    storage_data();
+}
+
+void tst_LocList::countries()
+{
+    QFETCH(int, file);
+    const List &l = list(File(file));
+    QStringList codes, named, none;
+    for (const Place &c : l.countries) {
+        codes << c.code;
+        if (c.kids.empty())
+            none << c.code;
+        else if (!c.unnamedState)
+            named << c.code;
+    }
+    if (file == English) {
+        QStringList sorted = CountryOrder;
+        sorted.sort();
+        QStringList got = codes;
+        got.sort();
+        QCOMPARE(got, sorted);
+    } else {
+        QCOMPARE(codes, CountryOrder);
+    }
+    named.sort();
+    QCOMPARE(named, (QStringList { "1", "AUS", "GBR", "KOR", "MYS", "USA" }));
+    QStringList noState = NoState;
+    noState.sort();
+    none.sort();
+    QCOMPARE(none, noState);
+    QCOMPARE(240 - none.size() - named.size(), 139);
+    // No country entry for Taiwan, Hong Kong or Macao.
+    for (const char *c : { "TWN", "HKG", "MAC" })
+        QVERIFY(!codes.contains(QLatin1String(c)));
+}
+
+void tst_LocList::codeForms()
+{
+    const List &l = list(Full);
+    QHash<QString, int> states, cities, regions;
+    QStringList aCodes;
+    for (const Place &c : l.countries) {
+        if (c.code == QLatin1String("1"))
+            QCOMPARE(c.code, QStringLiteral("1"));
+        else
+            QCOMPARE(codeForm(c.code), QStringLiteral("letters3"));
+    }
+    walk(l, [&](const Place &p, const QStringList &path, int level) {
+        if (level == 1) {
+            const QString country = path.first();
+            const QString key = (country == QLatin1String("1") || country == QLatin1String("KOR"))
+                    ? country + QLatin1Char(':') + (p.code.size() == 2 ? codeForm(p.code) : QString())
+                    : codeForm(p.code);
+            ++states[key];
+        } else if (level == 2) {
+            ++cities[codeForm(p.code)];
+            if (codeForm(p.code) == QLatin1String("A+2"))
+                aCodes << path.join(QLatin1Char('/'));
+        } else if (level == 3) {
+            ++regions[codeForm(p.code)];
+        }
+    });
+    QCOMPARE(states.value(QStringLiteral("1:digits")), 34);
+    QCOMPARE(states.value(QStringLiteral("KOR:digits")), 16);
+    QCOMPARE(states.value(QStringLiteral("letters2")), 69);
+    QCOMPARE(states.value(QStringLiteral("letters3")), 9);
+    QCOMPARE(states.size(), 4);
+    QCOMPARE(cities.value(QStringLiteral("digits")), 778);
+    QCOMPARE(cities.value(QStringLiteral("letters1")), 111);
+    QCOMPARE(cities.value(QStringLiteral("letters2")), 899);
+    QCOMPARE(cities.value(QStringLiteral("letters3")), 2056);
+    QCOMPARE(cities.value(QStringLiteral("A+2")), 11);
+    QCOMPARE(cities.size(), 5);
+    QCOMPARE(regions.value(QStringLiteral("digits")), 2742);
+    QCOMPARE(regions.size(), 1);
+    // "A21" in Hubei, ten counties of Hainan from "A25" to "A36"
+    QVERIFY(aCodes.removeOne(QStringLiteral("1/42/A21")));
+    QCOMPARE(aCodes.size(), 10);
+    for (const QString &a : qAsConst(aCodes)) {
+        QVERIFY(a.startsWith(QLatin1String("1/46/A")));
+        const int n = a.mid(6).toInt();
+        QVERIFY(n >= 25 && n <= 36);
+    }
+}
+
+void tst_LocList::namedStates_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("codes");
+    QTest::newRow("AUS") << "AUS" << "NT ACT QLD SA TAS VIC WA NSW";
+    QTest::newRow("KOR") << "KOR" << "27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46";
+    QTest::newRow("MYS") << "MYS" << "PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL";
+    QTest::newRow("USA") << "USA"
+                         << "AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA "
+                            "RI MD MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ "
+                            "AZ IL IN UT GA";
+    QTest::newRow("GBR") << "GBR" << "NIR SCT WLS ENG";
+}
+
+void tst_LocList::namedStates()
+{
+    QFETCH(QString, country);
+    QFETCH(QString, codes);
+    const QStringList expected = codes.split(QLatin1Char(' '));
+    for (File f : { Full, Simplified, Traditional })
+        QCOMPARE(list(f).country(country).kidCodes(), expected);
+    QStringList en = list(English).country(country).kidCodes();
+    QStringList sorted = expected;
+    en.sort();
+    sorted.sort();
+    QCOMPARE(en, sorted);
+}
+
+void tst_LocList::singleObjects_data()
+{
+    storage_data();
+}
+
+// Exactly these states hold their one city, and these cities their one region, as a bare
+// object; a reader that takes only arrays loses them.
+void tst_LocList::singleObjects()
+{
+    QFETCH(int, file);
+    const List &l = list(File(file));
+    QStringList bareCities, bareRegions;
+    walk(l, [&](const Place &p, const QStringList &path, int level) {
+        if (level == 1 && p.bareKid) {
+            QCOMPARE(p.kids.size(), size_t(1));
+            bareCities << path.join(QLatin1Char('/')) + QLatin1Char('/') + p.kids.front().code;
+        }
+        if (level == 2 && p.bareKid) {
+            QCOMPARE(p.kids.size(), size_t(1));
+            bareRegions << path.join(QLatin1Char('/')) + QLatin1Char('/') + p.kids.front().code;
+        }
+        if (level == 0 && p.bareKid && !p.unnamedState)
+            QFAIL(qPrintable(QStringLiteral("country with one named state ") + p.code));
+    });
+    bareCities.sort();
+    QCOMPARE(bareCities, (QStringList { "AUS/ACT/CBR", "MYS/KL/KUL", "MYS/PS/KGR", "USA/DC/WAS" }));
+    bareRegions.sort();
+    if (file == English)
+        QVERIFY(bareRegions.isEmpty());
+    else
+        QCOMPARE(bareRegions, (QStringList { "1/44/19/0", "1/44/20/0", "1/62/2/0" }));
+}
+
+void tst_LocList::statesWithoutCities_data()
+{
+    storage_data();
+}
+
+void tst_LocList::statesWithoutCities()
+{
+    QFETCH(int, file);
+    QStringList got;
+    walk(list(File(file)), [&](const Place &p, const QStringList &path, int level) {
+        if (level == 1 && p.kids.empty())
+            got << path.join(QLatin1Char('/'));
+    });
+    got.sort();
+    QStringList expected { "KOR/11", "KOR/26", "KOR/28", "KOR/29", "KOR/30", "KOR/31", "KOR/41" };
+    if (file == English)
+        expected << "1/81" << "1/82";
+    expected.sort();
+    QCOMPARE(got, expected);
+}
+
+void tst_LocList::chinaStates()
+{
+    struct Row
+    {
+        const char *code, *en, *zh, *tw;
+        int cities, regions;
+    };
+    static const Row rows[] = {
+        { "11", "Beijing", "北京", "北京", 16, 0 },
+        { "12", "Tianjin", "天津", "天津", 16, 0 },
+        { "13", "Hebei", "河北", "河北", 11, 172 },
+        { "14", "Shanxi", "山西", "山西", 11, 119 },
+        { "15", "Inner Mongolia", "内蒙古", "內蒙古", 12, 101 },
+        { "21", "Liaoning", "辽宁", "遼寧", 14, 100 },
+        { "22", "Jilin", "吉林", "吉林", 9, 60 },
+        { "23", "Heilongjiang", "黑龙江", "黑龍江", 13, 128 },
+        { "31", "Shanghai", "上海", "上海", 18, 0 },
+        { "32", "Jiangsu", "江苏", "江蘇", 13, 104 },
+        { "33", "Zhejiang", "浙江", "浙江", 11, 90 },
+        { "34", "Anhui", "安徽", "安徽", 16, 105 },
+        { "35", "Fujian", "福建", "福建", 9, 85 },
+        { "36", "Jiangxi", "江西", "江西", 11, 99 },
+        { "37", "Shandong", "山东", "山東", 17, 140 },
+        { "41", "Henan", "河南", "河南", 18, 158 },
+        { "42", "Hubei", "湖北", "湖北", 17, 99 },
+        { "43", "Hunan", "湖南", "湖南", 14, 122 },
+        { "44", "Guangdong", "广东", "廣東", 21, 123 },
+        { "45", "Guangxi", "广西", "廣西", 14, 109 },
+        { "46", "Hainan", "海南", "海南", 19, 4 },
+        { "50", "Chongqing", "重庆", "重慶", 41, 0 },
+        { "51", "Sichuan", "四川", "四川", 21, 181 },
+        { "52", "Guizhou", "贵州", "貴州", 9, 88 },
+        { "53", "Yunnan", "云南", "雲南", 16, 129 },
+        { "54", "Tibet", "西藏", "西藏", 7, 73 },
+        { "61", "Shaanxi", "陕西", "陝西", 10, 107 },
+        { "62", "Gansu", "甘肃", "甘肅", 14, 87 },
+        { "63", "Qinghai", "青海", "青海", 8, 43 },
+        { "64", "Ningxia", "宁夏", "寧夏", 5, 22 },
+        { "65", "Xinjiang", "新疆", "新疆", 19, 94 },
+        { "71", "Taiwan", "台湾", "臺灣", 23, 0 },
+        { "81", "Hongkong SAR", "香港", "香港", 18, 0 },
+        { "82", "Macao SAR", "澳门", "澳門", 7, 0 },
+    };
+    const Place &china = list(Full).country(QStringLiteral("1"));
+    QCOMPARE(china.en, QStringLiteral("China"));
+    QCOMPARE(china.zh, QStringLiteral("中国"));
+    QCOMPARE(china.tw, QStringLiteral("中國"));
+    QCOMPARE(china.kids.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Place &s = china.kids[i];
+        QCOMPARE(s.code, QString::fromUtf8(rows[i].code));
+        QCOMPARE(s.en, QString::fromUtf8(rows[i].en));
+        QCOMPARE(s.zh, QString::fromUtf8(rows[i].zh));
+        QCOMPARE(s.tw, QString::fromUtf8(rows[i].tw));
+        QCOMPARE(int(s.kids.size()), rows[i].cities);
+        int regions = 0;
+        for (const Place &c : s.kids)
+            regions += int(c.kids.size());
+        QCOMPARE(regions, rows[i].regions);
+    }
+}
+
+void tst_LocList::chinaCodes()
+{
+    const List &l = list(Full);
+    QCOMPARE(l.find({ "1", "13" })->zh, QStringLiteral("河北"));
+    QCOMPARE(l.find({ "1", "13", "1" })->zh, QStringLiteral("石家庄"));
+    QCOMPARE(l.find({ "1", "13", "1", "2" })->zh, QStringLiteral("长安区"));
+    QCOMPARE(l.find({ "1", "44", "1" })->zh, QStringLiteral("广州"));
+    QCOMPARE(l.find({ "1", "44", "1", "3" })->zh, QStringLiteral("荔湾区"));
+    QCOMPARE(l.find({ "1", "11", "1" })->zh, QStringLiteral("东城"));
+    QCOMPARE(l.find({ "1", "44", "19" })->en, QStringLiteral("Dongguan"));
+    const Place &china = l.country(QStringLiteral("1"));
+    for (const Place &s : china.kids) {
+        const int n = s.code.toInt();
+        const bool special = n == 11 || n == 12 || n == 31 || n == 50 || n >= 71;
+        for (const Place &c : s.kids) {
+            if (special)
+                QVERIFY2(c.kids.empty(), qPrintable(s.code + QLatin1Char('/') + c.code));
+            if (n == 71)
+                QVERIFY(c.code.toInt() >= 1 && c.code.toInt() <= 23);
+            if (n >= 81)
+                QCOMPARE(codeForm(c.code), QStringLiteral("letters3"));
+            for (const Place &r : c.kids)
+                QCOMPARE(codeForm(r.code), QStringLiteral("digits"));
+        }
+    }
+    // The same code names different places under different parents.
+    QCOMPARE(l.country(QStringLiteral("ANT")).zh, QStringLiteral("荷属安德列斯岛"));
+    QVERIFY(l.find({ "1", "82", "ANT" }));
+    QVERIFY(l.find({ "1", "13", "1" }) && l.find({ "1", "44", "1" }));
+}
+
+void tst_LocList::chinaOrder_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::newRow("locList.json") << int(Full);
+    QTest::newRow("locList-zh.json") << int(Simplified);
+    QTest::newRow("locList-zhtw.json") << int(Traditional);
+}
+
+// Within China: ascending codes, "A.." after the numeric ones, but for Tianjin's "26",
+// Chongqing's "85" and Taiwan's "21"; Hong Kong's and Macao's districts in their own order.
+void tst_LocList::chinaOrder()
+{
+    QFETCH(int, file);
+    const Place &china = list(File(file)).country(QStringLiteral("1"));
+    auto numeric = [](QStringList codes) {
+        std::stable_sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) {
+            const bool aa = a.startsWith(QLatin1Char('A')), ab = b.startsWith(QLatin1Char('A'));
+            if (aa != ab)
+                return ab;
+            return (aa ? a.mid(1).toInt() : a.toInt()) < (ab ? b.mid(1).toInt() : b.toInt());
+        });
+        return codes;
+    };
+    QCOMPARE(china.kidCodes(), numeric(china.kidCodes()));
+    for (const Place &s : china.kids) {
+        QStringList expected = numeric(s.kidCodes());
+        if (s.code == QLatin1String("12")) {
+            expected.removeOne(QStringLiteral("26"));
+            expected.insert(expected.indexOf(QStringLiteral("6")) + 1, QStringLiteral("26"));
+        } else if (s.code == QLatin1String("50")) {
+            expected.removeOne(QStringLiteral("85"));
+            expected.insert(expected.indexOf(QStringLiteral("9")) + 1, QStringLiteral("85"));
+        } else if (s.code == QLatin1String("71")) {
+            expected.removeOne(QStringLiteral("21"));
+            QCOMPARE(expected.last(), QStringLiteral("23"));
+            expected << QStringLiteral("21");
+        } else if (s.code == QLatin1String("81")) {
+            expected = QStringLiteral("HCW HEA KKC KKT HSO KSS KWT HWC KYT NIS NKT NNO NSK NST "
+                                      "NTM NTP NTW NYL")
+                               .split(QLatin1Char(' '));
+        } else if (s.code == QLatin1String("82")) {
+            expected = QStringLiteral("OLF ANT CAT LAW LAZ TPA CLN").split(QLatin1Char(' '));
+        }
+        QCOMPARE(s.kidCodes(), expected);
+        for (const Place &c : s.kids)
+            QCOMPARE(c.kidCodes(), numeric(c.kidCodes()));
+    }
+}
+
+void tst_LocList::tellingCountries()
+{
+    struct Row
+    {
+        const char *code, *en, *zh, *tw;
+        int named, unnamedCities; // -1: not applicable
+    };
+    static const Row rows[] = {
+        { "1", "China", "中国", "中國", 34, -1 },
+        { "ALB", "Albania", "阿尔巴尼亚", "阿爾巴尼亞", -1, 12 },
+        { "ABW", "Aruba", "阿鲁巴", "阿魯巴", -1, -1 },
+        { "ALA", "Aland lslands", "奥兰群岛", "奧蘭群島", -1, -1 },
+        { "BLR", "White Russia", "白俄罗斯", "白俄羅斯", -1, 6 },
+        { "PYF", "Frech Polynesia", "法属波利尼西亚", "法屬波利尼西亞", -1, -1 },
+        { "KOR", "Korea", "韩国", "韓國", 16, -1 },
+        { "USA", "United States", "美国", "美國", 51, -1 },
+        { "SCG", "Serbia,Montenegro", "塞尔维亚,黑山", "塞爾維亞,黑山", -1, 8 },
+        { "VGB", "Virgin Islands,British", "维尔京群岛，英属", "維爾京群島，英屬", -1, -1 },
+        { "VNM", "Vietnam", "越南", "越南", -1, 63 },
+        { "CAF", "Central African Republic", "中非共和国", "中非共和國", -1, 18 },
+    };
+    const List &l = list(Full);
+    for (const Row &r : rows) {
+        const Place &c = l.country(QLatin1String(r.code));
+        QCOMPARE(c.en, QString::fromUtf8(r.en));
+        QCOMPARE(c.zh, QString::fromUtf8(r.zh));
+        QCOMPARE(c.tw, QString::fromUtf8(r.tw));
+        if (r.named >= 0) {
+            QVERIFY(!c.unnamedState);
+            QCOMPARE(int(c.kids.size()), r.named);
+        } else if (r.unnamedCities >= 0) {
+            QVERIFY(c.unnamedState);
+            QCOMPARE(int(c.kids.size()), r.unnamedCities);
+        } else {
+            QVERIFY(c.kids.empty());
+            QVERIFY(!c.keys.contains(QStringLiteral("State")));
+        }
+    }
+    for (File f : { English, Simplified, Traditional })
+        QCOMPARE(list(f).country(QStringLiteral("VNM")).kids.size(), size_t(3));
+    const Place *washington = l.find({ "USA", "DC", "WAS" });
+    QVERIFY(washington);
+    QCOMPARE(washington->en, QStringLiteral("Washington D.C."));
+}
+
+// A state with one city and a city with one region, complete.
+void tst_LocList::completePlaces()
+{
+    const List &l = list(Full);
+    const Place *act = l.find({ "AUS", "ACT" });
+    QVERIFY(act);
+    for (const Place *p : { act, &act->kids.front() }) {
+        QCOMPARE(p->en, QStringLiteral("Canberra"));
+        QCOMPARE(p->zh, QStringLiteral("堪培拉"));
+        QCOMPARE(p->tw, QStringLiteral("坎培拉"));
+    }
+    QCOMPARE(act->kidCodes(), QStringList { QStringLiteral("CBR") });
+    const Place *dongguan = l.find({ "1", "44", "19" });
+    QVERIFY(dongguan);
+    QCOMPARE(dongguan->zh, QStringLiteral("东莞"));
+    QCOMPARE(dongguan->tw, QStringLiteral("東莞"));
+    QCOMPARE(dongguan->kids.size(), size_t(1));
+    const Place &zero = dongguan->kids.front();
+    QCOMPARE(zero.code, QStringLiteral("0"));
+    QVERIFY(zero.en.isEmpty() && zero.zh.isEmpty() && zero.tw.isEmpty());
+    // The Chinese names of Dak Lak hold a character beyond the Basic Multilingual Plane.
+    bool dakLak = false;
+    for (const Place &p : l.country(QStringLiteral("VNM")).kids)
+        if (p.en == QLatin1String("Dak Lak")) {
+            dakLak = true;
+            QCOMPARE(p.zh, QStringLiteral("德\U0002C79F省"));
+            QCOMPARE(p.tw, QStringLiteral("德\U0002C79F省"));
+        }
+    QVERIFY(dakLak);
+}
+
+// Wherever two lists hold the same place, the single-language name is the corresponding
+// member of the trilingual one unless that is empty; the one exception is Vietnam's "HP".
+void tst_LocList::namesAgree()
+{
+    QHash<QString, const Place *> full;
+    walk(list(Full), [&](const Place &p, const QStringList &path, int) {
+        full.insert(path.join(QLatin1Char('/')), &p);
+    });
+    for (File f : { English, Simplified, Traditional }) {
+        walk(list(f), [&](const Place &p, const QStringList &path, int) {
+            const QString key = path.join(QLatin1Char('/'));
+            QVERIFY2(!p.name.isEmpty() && p.name == p.name.trimmed(), qPrintable(key));
+            const Place *t = full.value(key);
+            if (!t)
+                return;
+            const QString member = f == English ? t->en : f == Simplified ? t->zh : t->tw;
+            if (key == QLatin1String("VNM/HP")) {
+                QCOMPARE(p.name, QString::fromUtf8(f == English ? "Haiphong" : "海防"));
+                QCOMPARE(member, QString::fromUtf8(f == English ? "Hai Phong" : "海防市"));
+            } else if (!member.isEmpty()) {
+                QVERIFY2(p.name == member, qPrintable(key));
+            }
+        });
+    }
+}
+
+void tst_LocList::differences()
+{
+    QSet<QString> paths[4];
+    for (File f : { Full, English, Simplified, Traditional })
+        walk(list(f), [&](const Place &, const QStringList &path, int) {
+            paths[f].insert(path.join(QLatin1Char('/')));
+        });
+    // The Chinese lists hold the same places.
+    QCOMPARE(paths[Simplified], paths[Traditional]);
+    // "locList.json" holds everything but Vietnam's "HI" and "HC" and Beijing's "3".
+    QSet<QString> notInFull;
+    for (File f : { English, Simplified, Traditional })
+        for (const QString &p : qAsConst(paths[f]))
+            if (!paths[Full].contains(p))
+                notInFull.insert(p);
+    QCOMPARE(notInFull, (QSet<QString> { "VNM/HI", "VNM/HC", "1/11/3" }));
+    QSet<QString> onlyFull = paths[Full] - paths[English] - paths[Simplified];
+    QSet<QString> vietnam;
+    for (const QString &p : qAsConst(onlyFull))
+        if (p.startsWith(QLatin1String("VNM/")))
+            vietnam.insert(p);
+    QCOMPARE(vietnam.size(), 62);
+    // The English list: no regions, no districts of Hong Kong and Macao, Chongwen in Beijing.
+    QSet<QString> fullOnlyElse = onlyFull - vietnam;
+    QVERIFY(fullOnlyElse.isEmpty());
+    for (const QString &p : paths[Full] - paths[English]) {
+        if (p.startsWith(QLatin1String("VNM/")))
+            continue;
+        QVERIFY2(p.count(QLatin1Char('/')) == 3 || p.startsWith(QLatin1String("1/81/"))
+                         || p.startsWith(QLatin1String("1/82/")),
+                 qPrintable(p));
+    }
+    const Place *chongwen = list(English).find({ "1", "11", "3" });
+    QVERIFY(chongwen);
+    QCOMPARE(chongwen->name, QStringLiteral("Chongwen"));
+    QCOMPARE(list(English).find({ "1", "11" })->kids.size(), size_t(17));
+    QCOMPARE(list(Full).find({ "1", "11" })->kids.size(), size_t(16));
+    // Vietnam's three cities of the single-language lists.
+    const QStringList vn { "HP", "HI", "HC" };
+    QCOMPARE(list(English).country(QStringLiteral("VNM")).kidCodes(), vn);
+    QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kidCodes(), vn);
+    const QStringList en { "Haiphong", "Hanoi", "Ho Chi Minh City" };
+    const QStringList zh { "海防", "河内", "胡志明市" };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(list(English).country(QStringLiteral("VNM")).kids[i].name, en.at(i));
+        QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kids[i].name, zh.at(i));
+    }
+    QCOMPARE(list(Traditional).country(QStringLiteral("VNM")).kids[1].name,
+             QStringLiteral("河內"));
+    // Vietnam's provinces in "locList.json": digits and five letter codes.
+    QStringList letters;
+    for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
+        if (codeForm(p.code) != QLatin1String("digits"))
+            letters << p.code;
+    letters.sort();
+    QCOMPARE(letters, (QStringList { "CT", "DN", "HN", "HP", "SG" }));
+    // The regions "0" are named by their city in the Chinese lists.
+    const std::pair<QStringList, QStringList> zero[] = {
+        { { "1", "44", "19", "0" }, { "东莞市", "東莞市" } },
+        { { "1", "44", "20", "0" }, { "中山市", "中山市" } },
+        { { "1", "62", "2", "0" }, { "嘉峪关市", "嘉峪關市" } },
+    };
+    for (const auto &z : zero) {
+        QCOMPARE(list(Simplified).find(z.first)->name, z.second.at(0));
+        QCOMPARE(list(Traditional).find(z.first)->name, z.second.at(1));
+    }
+}
+
+// The empty members of "locList.json": "en" of every region and of Hong Kong's and Macao's
+// districts, and all three names of the regions "0".
+void tst_LocList::emptyNames()
+{
+    int emptyEn = 0, regions = 0, districts = 0;
+    QStringList emptyZh;
+    walk(list(Full), [&](const Place &p, const QStringList &path, int level) {
+        for (const QString &n : { p.en, p.zh, p.tw })
+            QVERIFY(n == n.trimmed());
+        const bool district = level == 2 && path.first() == QLatin1String("1")
+                && (path.at(1) == QLatin1String("81") || path.at(1) == QLatin1String("82"));
+        regions += level == 3 ? 1 : 0;
+        districts += district ? 1 : 0;
+        if (p.en.isEmpty()) {
+            ++emptyEn;
+            QVERIFY2(level == 3 || district, qPrintable(path.join(QLatin1Char('/'))));
+        }
+        if (p.zh.isEmpty() || p.tw.isEmpty()) {
+            QVERIFY(p.zh.isEmpty() && p.tw.isEmpty() && p.en.isEmpty());
+            emptyZh << path.join(QLatin1Char('/'));
+        }
+    });
+    QCOMPARE(regions, 2742);
+    QCOMPARE(districts, 25);
+    QCOMPARE(emptyEn, 2742 + 25);
+    emptyZh.sort();
+    QCOMPARE(emptyZh, (QStringList { "1/44/19/0", "1/44/20/0", "1/62/2/0" }));
+}
+
+void tst_LocList::pinyinOrder_data()
+{
+    chinaOrder_data();
+}
+
+// Outside China every level stands in pinyin order of the simplified Chinese names;
+// Vietnam's provinces in "locList.json" are the exception (English order).
+void tst_LocList::pinyinOrder()
+{
+    QFETCH(int, file);
+    const File f = File(file);
+    // The traditional list keeps the order of the simplified one.
+    const List &order = list(f == Traditional ? Simplified : f);
+    auto check = [&](const std::vector<Place> &places, const QString &where) {
+        for (size_t i = 1; i < places.size(); ++i) {
+            const QString a = chineseName(f == Traditional ? Simplified : f, places[i - 1]);
+            const QString b = chineseName(f == Traditional ? Simplified : f, places[i]);
+            QVERIFY2(m_pinyin.compare(a, b) < 0,
+                     qPrintable(where + QLatin1String(": ") + a + QLatin1String(" / ") + b));
+        }
+    };
+    std::vector<Place> others(order.countries.begin() + 1, order.countries.end());
+    QCOMPARE(order.countries.front().code, QStringLiteral("1"));
+    QCOMPARE(others.front().code, QStringLiteral("ALB"));
+    QCOMPARE(others.back().code, QStringLiteral("CAF"));
+    check(others, QStringLiteral("countries"));
+    for (const Place &c : others) {
+        if (c.code == QLatin1String("VNM") && f == Full)
+            continue;
+        check(c.kids, c.code);
+        for (const Place &s : c.kids)
+            check(s.kids, c.code + QLatin1Char('/') + s.code);
+    }
+    if (f == Traditional) {
+        // same places in the same order as the simplified list
+        QStringList a, b;
+        walk(list(Simplified), [&](const Place &, const QStringList &p, int) {
+            a << p.join(QLatin1Char('/'));
+        });
+        walk(list(Traditional), [&](const Place &, const QStringList &p, int) {
+            b << p.join(QLatin1Char('/'));
+        });
+        QCOMPARE(b, a);
+    }
+    // examples of the rule
+    QVERIFY(m_pinyin.compare(QStringLiteral("埃及"), QStringLiteral("爱尔兰")) < 0);
+    QVERIFY(m_pinyin.compare(QStringLiteral("加拿大"), QStringLiteral("加纳")) < 0);
+    QVERIFY(m_pinyin.compare(QStringLiteral("莫"), QStringLiteral("墨")) < 0);
+    QVERIFY(m_pinyin.compare(QStringLiteral("西"), QStringLiteral("锡")) < 0);
+}
+
+// "locList-en.json" orders every level by the English name, but for seven places stored
+// right after another one.
+void tst_LocList::englishOrder()
+{
+    const List &l = list(English);
+    struct Exception
+    {
+        QStringList parent;
+        const char *name, *after;
+    };
+    const Exception exceptions[] = {
+        { { "ARG" }, "San Luis", "San Rafael" },
+        { { "1", "50" }, "Liangjiangxinqu", "Nan'an" },
+        { { "1", "46" }, "Sanya", "Shansha" },
+        { { "ITA" }, "La Spezia", "L'Aquila" },
+        { { "NLD" }, "Almere", "'s-Hertogenbosch" },
+        { { "KOR" }, "Gyeongsangbuk-do", "Jeju-do" },
+        { { "KOR" }, "Gyeonggi-do", "Incheon" },
+    };
+    auto check = [&](const std::vector<Place> &places, const QStringList &parent) {
+        QStringList names;
+        for (const Place &p : places)
+            names << p.name;
+        QStringList moved;
+        for (const Exception &e : exceptions) {
+            if (e.parent != parent)
+                continue;
+            const int i = names.indexOf(QString::fromUtf8(e.name));
+            QVERIFY2(i > 0, e.name);
+            QCOMPARE(names.at(i - 1), QString::fromUtf8(e.after));
+            // and it is out of order there
+            QVERIFY(englishKey(names.at(i)) < englishKey(names.at(i - 1)));
+            moved << names.at(i);
+        }
+        for (const QString &m : qAsConst(moved))
+            names.removeOne(m);
+        for (int i = 1; i < names.size(); ++i)
+            QVERIFY2(englishKey(names.at(i - 1)) <= englishKey(names.at(i)),
+                     qPrintable(parent.join(QLatin1Char('/')) + QLatin1String(": ")
+                                + names.at(i - 1) + QLatin1String(" / ") + names.at(i)));
+    };
+    check(l.countries, {});
+    QCOMPARE(l.countries[0].name, QStringLiteral("Afghanistan"));
+    QCOMPARE(l.countries[0].code, QStringLiteral("AFG"));
+    QCOMPARE(l.countries[1].name, QStringLiteral("Aland lslands"));
+    QCOMPARE(l.countries[2].name, QStringLiteral("Albania"));
+    QCOMPARE(l.countries.back().name, QStringLiteral("Zimbabwe"));
+    QCOMPARE(l.countries.back().code, QStringLiteral("ZWE"));
+    const Place &china = l.country(QStringLiteral("1"));
+    QCOMPARE(china.name, QStringLiteral("China"));
+    QCOMPARE(china.kids.front().code, QStringLiteral("34"));
+    QCOMPARE(china.kids.front().name, QStringLiteral("Anhui"));
+    QCOMPARE(china.kids.back().code, QStringLiteral("33"));
+    QCOMPARE(china.kids.back().name, QStringLiteral("Zhejiang"));
+    for (const Place &c : l.countries) {
+        check(c.kids, { c.code });
+        for (const Place &s : c.kids)
+            check(s.kids, { c.code, s.code });
+    }
+}
+
+// Vietnam's provinces in "locList.json" stand in the order of their English names, but
+// "Bac Giang" precedes "Bac Can" and "Binh Duong" precedes "Binh Dinh".
+void tst_LocList::vietnamOrder()
+{
+    QStringList names;
+    for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
+        names << p.en;
+    QCOMPARE(names.size(), 63);
+    QCOMPARE(names.indexOf(QStringLiteral("Bac Giang")) + 1, names.indexOf(QStringLiteral("Bac Can")));
+    QCOMPARE(names.indexOf(QStringLiteral("Binh Duong")) + 1,
+             names.indexOf(QStringLiteral("Binh Dinh")));
+    QStringList rest = names;
+    rest.removeOne(QStringLiteral("Bac Giang"));
+    rest.removeOne(QStringLiteral("Binh Duong"));
+    for (int i = 1; i < rest.size(); ++i)
+        QVERIFY2(englishKey(rest.at(i - 1)) < englishKey(rest.at(i)), qPrintable(rest.at(i)));
+    QVERIFY(names.contains(QStringLiteral("Hai Phong")));
+    QVERIFY(names.contains(QStringLiteral("Dak Lak")));
+}
+
+QTEST_GUILESS_MAIN(tst_LocList)
+#include "tst_loclist.moc"
