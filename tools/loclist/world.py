@@ -58,7 +58,11 @@ class Sources:
             zh = self.cldr.subdivision('zh', s['code'])
         if not has_han(zh):
             return None
-        return s['name'], t2s(zh)
+        en = s['name']
+        if ', ' in en or '(' in en:
+            # ISO's inverted or annotated forms ("Adygeja, Respublika"): CLDR's plain name
+            en = self.cldr.subdivision('en', s['code']) or en
+        return en, t2s(zh)
 
     def subdivisions(self, a2, level=1):
         out, seen, seen_en = [], set(), set()
@@ -121,7 +125,7 @@ class Sources:
                 close = min(near(c['coord'], everything), default=None, key=lambda t: t[0])
                 if close and close[0] < 60:
                     admin1 = close[1]['admin1']
-            items.append(dict(en=c['en'], zh=c['zh'], coord=c['coord'], pop=0,
+            items.append(dict(en=c['en'], zh=t2s(c['zh']), coord=c['coord'], pop=0,
                               admin1=admin1, gw=True))
         items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
         self._pools[a2] = out = items
@@ -146,6 +150,10 @@ def invented_code(en, used):
     raise ValueError(en)
 
 
+# How the three-letter city codes came about, for the data note.
+CODE_STATS = collections.Counter()
+
+
 def distinct(items):
     """Drops items whose English or Chinese name an earlier one already has."""
     out, seen_zh, seen_en = [], set(), set()
@@ -167,11 +175,13 @@ def city_places(src, items):
         if code and code not in used:
             used.add(code)
             it['code'] = code
+            CODE_STATS['IATA'] += 1
         else:
             it['code'] = None
     for it in items:
         if it['code'] is None:
             it['code'] = invented_code(it['en'], used | {c for _, c in coded if c})
+            CODE_STATS['made from the name'] += 1
             used.add(it['code'])
         out.append(Place(it['code'], it['en'], it['zh']))
     return out
