@@ -1,0 +1,404 @@
+#!/usr/bin/env python3
+"""Writes resources/cpu_score/cpu_score.json, the processor score table, byte for byte
+reproducibly.
+
+Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR] [--print-model]
+
+Downloads its sources (see sources.py; nothing is installed on the machine) into the cache
+directory, by default .cache/cpu_score/ at the top of the repository (git-ignored).
+The layout of the table (names, repeats, order, size) is described in DATA.md.
+"""
+
+import argparse
+import hashlib
+import os
+import sys
+import unicodedata
+
+sys.dont_write_bytecode = True  # keep the tool directory free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import amd  # noqa: E402
+import intel  # noqa: E402
+import intel_older  # noqa: E402
+import others  # noqa: E402
+import sources  # noqa: E402
+from catalogue import collapse, drop_space_pairs  # noqa: E402
+from model import CEILING, Model  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+DEFAULT_OUTPUT = os.path.join(ROOT, "resources", "cpu_score", "cpu_score.json")
+DEFAULT_CACHE = os.path.join(ROOT, ".cache", "cpu_score")
+
+# --- the form of the table ------------------------------------------------------------
+
+ENTRIES = 6801
+NAMES = 3384
+REPEATS = {1: 1552, 2: 849, 3: 602, 4: 209, 5: 123, 6: 49}
+# of which the systems-on-chip named with a leading space (458 names, 700 entries)
+SOC_REPEATS = {1: 300, 2: 100, 3: 40, 4: 12, 5: 4, 6: 2}
+VARIANT_GROUPS = 84
+PADDED = 16
+PAD_WIDTH = 47
+INNER_RUNS = 49
+FILE_SIZE = 376540
+
+FIRST = [
+    "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz",
+    "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz",
+    "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz",
+    " vendor Kirin990",
+]
+LAST = "Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz"
+
+# repeat counts fixed by the table's reference entries
+PINNED = {
+    "Intel(R) Celeron(R) CPU B710 @ 1.60GHz": 1,
+    "AMD Ryzen Threadripper PRO 3995WX 64-Cores": 1,
+    "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz": 6,
+    "Intel(R) Core(TM) i9-9900K CPU @ 3.60GHz": 6,
+    "Intel(R) Core(TM) I9-9900k CPU @ 3.60GHz": 1,
+    "AMD Ryzen 5 3600 6-Core Processor": 4,
+    "AMD Ryzen 5 3600 6-Core Processor              ": 1,
+    " MT6762": 2,
+    " mt6762": 1,
+    "hi6250": 4,
+    " hi6250": 1,
+    " vendor Kirin990": 4,
+    "kirin990": 2,
+    " Kirin990": 1,
+    "Apple M1": 2,
+    " MTK P30 八核": 1,
+    "Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz": 2,
+    "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz": 5,
+    "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz": 5,
+}
+
+# --- names of the same processor ---------------------------------------------------------
+
+# brand strings of the CPUID dumps that are not carried: engineering samples, virtual
+# processors, placeholders, and parts before the Pentium III and Athlon
+CPUID_SKIP_PREFIXES = (
+    "AMD-K5", "AMD-K6", "AMD Engineering Sample", "AMD Eng Sample", "AMD Processor model",
+    "Athlon XP (Palomin", "Quad-Core Processor (up to", "IDT WinChip", "VIA Samuel", "VIA Ezra",
+    "VIA Nehemiah", "VIA CNA processor", "CentaurHauls CPU", "Cyrix", "Geode(TM)",
+    "Transmeta", "Vortex86", "Virtual CPU", "Genuine Intel(R) CPU", "Intel(R) Pentium(R) M CPU",
+    "Genuine Intel(R) processor",
+)
+# hardinfo entries that are no brand string of a processor the table can place
+HARDINFO_SKIP = {"AMD Athlon(tm)", "AMD Athlon(tm) XP", "AMD Processor model unknown",
+                 "Unknown CPU Type", "PowerPC 740/750", "Pentium II (Deschutes)",
+                 "Pentium III (Coppermine)"}
+
+# Bay Trail, Kaveri ... firmware of some makers reports these in other letter case
+CASE_TWINS = [
+    ("Intel(R) Core(TM) i9-9900K CPU @ 3.60GHz", "Intel(R) Core(TM) I9-9900k CPU @ 3.60GHz"),
+    ("AMD A12-9700P RADEON R7, 10 COMPUTE CORES 4C+6G",
+     "AMD A12-9700P Radeon R7, 10 Compute Cores 4C+6G"),
+    ("AMD A10-9600P RADEON R5, 10 COMPUTE CORES 4C+6G",
+     "AMD A10-9600P Radeon R5, 10 Compute Cores 4C+6G"),
+    ("AMD A9-9420 RADEON R5, 5 COMPUTE CORES 2C+3G", "AMD A9-9420 Radeon R5, 5 Compute Cores 2C+3G"),
+    ("AMD A6-9220 RADEON R4, 5 COMPUTE CORES 2C+3G", "AMD A6-9220 Radeon R4, 5 Compute Cores 2C+3G"),
+    ("AMD A4-9125 RADEON R3, 4 COMPUTE CORES 2C+2G", "AMD A4-9125 Radeon R3, 4 Compute Cores 2C+2G"),
+    ("AMD A12-9800 RADEON R7, 12 COMPUTE CORES 4C+8G",
+     "AMD A12-9800 Radeon R7, 12 Compute Cores 4C+8G"),
+    ("AMD A10-9700 RADEON R7, 10 COMPUTE CORES 4C+6G",
+     "AMD A10-9700 Radeon R7, 10 Compute Cores 4C+6G"),
+    ("AMD PRO A12-8870 R7, 12 COMPUTE CORES 4C+8G", "AMD PRO A12-8870 R7, 12 Compute Cores 4C+8G"),
+]
+# Windows dialogs of some makers spell the trademarks as symbols
+SYMBOL_NAMES = [
+    ("12th Gen Intel(R) Core(TM) i9-12900K", "12th Gen Intel® Core™ i9-12900K"),
+    ("12th Gen Intel(R) Core(TM) i7-12700H", "12th Gen Intel® Core™ i7-12700H"),
+]
+# a two-socket machine that reported both processors, joined by a comma
+TWO_SOCKETS = ["Intel(R) Xeon(R) Platinum 8280 CPU @ 2.70GHz"]
+
+# the fixed-field brand strings kept as the processor reports them (all others are carried
+# with their runs of spaces collapsed, the way most tools print them)
+RAW_EXTRA = [
+    "Intel(R) Xeon(R) CPU           X5690  @ 3.47GHz",
+    "Intel(R) Core(TM)2 Duo CPU     E8400  @ 3.00GHz",
+    "Intel(R) Core(TM)2 Quad CPU    Q6600  @ 2.40GHz",
+    "Intel(R) Core(TM) i7 CPU         920  @ 2.67GHz",
+    "Intel(R) Atom(TM) CPU N270   @ 1.60GHz",
+    "Intel(R) Celeron(R) CPU  N2840  @ 2.16GHz",
+    "Intel(R) Core(TM)2 Duo CPU     T6600  @ 2.20GHz",
+]
+
+
+def fold(name):
+    """The key under which case and space variants of a name meet."""
+    return "".join(name.split()).casefold()
+
+
+def build(paths):
+    amd_list, intel_sockets = sources.systeminformation_models(paths)
+    procs = (intel.core_desktop() + intel.xeon_e3() + intel.core_mobile()
+             + intel_older.all_parts() + amd.all_parts(amd_list) + others.all_parts())
+    socs = others.socs()
+    by_name = {}
+    for p in procs + socs:
+        if p.name in by_name:
+            raise SystemExit(f"named twice: {p.name!r}")
+        by_name[p.name] = p
+
+    # every Intel model of systeminformation's socket lists is in the catalogue
+    tokens = {}
+    for p in procs:
+        if p.line.startswith("intel-"):
+            for token in set(p.name.split()):
+                tokens.setdefault(token, []).append(p)
+    for socket, models in intel_sockets.items():
+        for model in models:
+            found = tokens.get(model, []) + tokens.get(model.replace("E3-1", "E31"), [])
+            if not found:
+                raise SystemExit(f"systeminformation Intel model {model} ({socket}) missing")
+            for p in found:
+                if p.source == "scheme":
+                    p.source = "systeminformation"
+
+    # brand strings of the CPUID dumps
+    padded = {}
+    for dump, brand in sources.cpuid_brand_strings(paths).items():
+        name = brand.strip()
+        if not name or name.startswith(CPUID_SKIP_PREFIXES) or "Spreadtrum" in name:
+            continue
+        p = by_name.get(name)
+        if p is None:
+            raise SystemExit(f"CPUID brand string not in the catalogue: {brand!r} ({dump})")
+        p.source = "cpuid"
+        trimmed = brand.lstrip()
+        if trimmed != name and len(trimmed) == PAD_WIDTH and p.line.startswith("amd-") and \
+                trimmed.startswith("AMD Ryzen"):
+            padded[name] = trimmed
+    # hardinfo's benchmark list: brand strings with their space pairs removed
+    index = {}
+    for p in procs:
+        index.setdefault(drop_space_pairs(p.name), p)
+    for entry in sources.hardinfo_names(paths):
+        if entry in HARDINFO_SKIP:
+            continue
+        p = index.get(entry)
+        if p is None:
+            raise SystemExit(f"hardinfo entry not in the catalogue: {entry!r}")
+        if p.source == "scheme":
+            p.source = "hardinfo"
+
+    # chips whose part number cpufetch's table lists
+    codes = {c.casefold() for c in sources.cpufetch_soc_codes(paths)}
+    for p in socs:
+        p.source = "cpufetch" if p.source.casefold() in codes else "scheme"
+    return procs, socs, padded
+
+
+def choose_names(procs, socs, padded):
+    """Decides the stored names: {name: proc}."""
+    names = {}
+
+    def add(name, p):
+        if name in names:
+            raise SystemExit(f"stored twice: {name!r}")
+        names[name] = p
+
+    by_name = {p.name: p for p in procs}
+    runs = [p for p in procs if "  " in p.name]
+    raw = {p.name for p in runs if p.source == "cpuid"} | set(RAW_EXTRA)
+    if len(raw) != INNER_RUNS:
+        raise SystemExit(f"{len(raw)} names keep their runs of spaces, {INNER_RUNS} wanted")
+    for p in procs:
+        if p.name in raw:
+            add(p.name, p)
+        else:
+            add(collapse(p.name), p)
+    for p in socs:
+        add(p.name, p)
+        for name in p.alt:
+            add(name, p)
+    # 16 AMD names padded to 47 characters, beside their trimmed form
+    pads = ["AMD Ryzen 5 3600 6-Core Processor"] + sorted(padded)
+    pads = pads[:PADDED]
+    for name in pads:
+        add(name.ljust(PAD_WIDTH), by_name[name])
+    for name, twin in CASE_TWINS:
+        add(twin, by_name[name])
+    for name, symbol in SYMBOL_NAMES:
+        add(symbol, by_name[name])
+    for name in TWO_SOCKETS:
+        add(f"{name}, {name}", by_name[name])
+    # collapsed twins of kept fixed-field names, as many as the variant groups need
+    groups = {}
+    for name in names:
+        groups.setdefault(fold(name), []).append(name)
+    have = sum(1 for g in groups.values() if len(g) > 1)
+    need = VARIANT_GROUPS - have
+    candidates = sorted((n for n in raw), key=lambda n: hashlib.sha256(n.encode()).hexdigest())
+    for name in candidates[:need]:
+        add(collapse(name), names[name])
+    return names
+
+
+def check_groups(names, scores):
+    groups = {}
+    for name in names:
+        groups.setdefault(fold(name), []).append(name)
+    multi = [g for g in groups.values() if len(g) > 1]
+    if len(multi) != VARIANT_GROUPS or any(len(g) != 2 for g in multi):
+        raise SystemExit(f"{len(multi)} variant groups, sizes {sorted(len(g) for g in multi)}")
+    for g in multi:
+        if len({scores[n] for n in g}) != 1:
+            raise SystemExit(f"variants with different scores: {g}")
+    collapsed = {" ".join(n.split()).casefold() for n in names}
+    if len(collapsed) != len(groups):
+        raise SystemExit("folding by collapsing spaces and by removing them disagree")
+
+
+def entry_cost(name, score):
+    return len(name.encode("utf-8")) + len(str(score)) + len('{"a":"","b":},')
+
+
+def assign_repeats(names, scores, pop):
+    """{name: repeat count} following REPEATS, SOC_REPEATS and PINNED, then FILE_SIZE."""
+    repeats = dict(PINNED)
+    pools = {True: [n for n in names if n.startswith(" ")],
+             False: [n for n in names if not n.startswith(" ")]}
+    wanted = {True: dict(SOC_REPEATS),
+              False: {k: REPEATS[k] - SOC_REPEATS[k] for k in REPEATS}}
+    for soc, pool in pools.items():
+        left = dict(wanted[soc])
+        for name in pool:
+            if name in PINNED:
+                left[PINNED[name]] -= 1
+        free = [n for n in pool if n not in PINNED]
+        # more common parts first, then a fixed hash of the name
+        free.sort(key=lambda n: (-pop[n], hashlib.sha256(n.encode()).hexdigest()))
+        slots = [k for k in sorted(left, reverse=True) for _ in range(left[k])]
+        if len(slots) != len(free) or min(left.values()) < 0:
+            raise SystemExit(f"pool {'soc' if soc else 'other'}: {len(free)} names, "
+                             f"{len(slots)} slots")
+        for name, k in zip(free, slots):
+            repeats[name] = k
+    # meet the byte size: exchange the repeat counts of two free names of the same pool and
+    # popularity class
+    size = file_size(repeats, scores)
+    free = sorted((n for n in names if n not in PINNED),
+                  key=lambda n: hashlib.sha256(n.encode()).hexdigest())
+    while size != FILE_SIZE:
+        delta = FILE_SIZE - size
+        best = None
+        buckets = {}
+        for n in free:
+            key = (n.startswith(" "), pop[n], repeats[n])
+            buckets.setdefault(key, {}).setdefault(entry_cost(n, scores[n]), n)
+        for (soc, pc, k1), costs1 in sorted(buckets.items()):
+            for (soc2, pc2, k2), costs2 in sorted(buckets.items()):
+                if (soc2, pc2) != (soc, pc) or k2 <= k1:
+                    continue
+                for c1, n1 in sorted(costs1.items()):
+                    for c2, n2 in sorted(costs2.items()):
+                        # n1 gets k2 repeats, n2 gets k1
+                        change = (k2 - k1) * (c1 - c2)
+                        if change == 0 or (change > 0) != (delta > 0) or abs(change) > abs(delta):
+                            continue
+                        if best is None or abs(change) > abs(best[0]):
+                            best = (change, n1, n2)
+        if best is None:
+            raise SystemExit(f"cannot reach {FILE_SIZE} bytes (at {size})")
+        _, n1, n2 = best
+        repeats[n1], repeats[n2] = repeats[n2], repeats[n1]
+        size = file_size(repeats, scores)
+    return repeats
+
+
+def file_size(repeats, scores):
+    total = sum(k * entry_cost(n, scores[n]) for n, k in repeats.items())
+    return total - 1 + 2 + 2  # no comma after the last entry; brackets; CR LF
+
+
+def order(repeats):
+    entries = [(n, i) for n, k in repeats.items() for i in range(k)]
+    entries.sort(key=lambda e: hashlib.sha256(f"{e[0]}\n{e[1]}".encode()).hexdigest())
+    names = [n for n, _ in entries]
+    for name in FIRST + [LAST]:
+        names.remove(name)
+    return FIRST + names + [LAST]
+
+
+def render(sequence, scores):
+    parts = []
+    for name in sequence:
+        if any(c in name for c in '"\\') or any(ord(c) < 0x20 for c in name):
+            raise SystemExit(f"name needs escaping: {name!r}")
+        parts.append('{"a":"%s","b":%d}' % (name, scores[name]))
+    return ("[" + ",".join(parts) + "]\r\n").encode("utf-8")
+
+
+def verify(data, sequence, scores, repeats):
+    assert len(sequence) == ENTRIES
+    assert len(repeats) == NAMES
+    counts = {}
+    for k in repeats.values():
+        counts[k] = counts.get(k, 0) + 1
+    assert counts == REPEATS, counts
+    lead = [n for n in repeats if n.startswith(" ")]
+    assert len(lead) == 458 and sum(repeats[n] for n in lead) == 700
+    assert all(not n.startswith("  ") for n in lead)
+    trailing = [n for n in repeats if n != n.rstrip()]
+    assert len(trailing) == PADDED and all(len(n) == PAD_WIDTH and n.startswith("AMD ")
+                                           for n in trailing)
+    assert all(n.rstrip() in repeats for n in trailing)
+    inner = [n for n in repeats if "  " in n.strip()]
+    assert len(inner) == INNER_RUNS, len(inner)
+    assert len([n for n in repeats if any(ord(c) > 127 for c in n)]) == 6
+    assert all(unicodedata.normalize("NFC", n) == n for n in repeats)
+    lengths = [len(n) for n in repeats]
+    assert min(lengths) == 6 and max(lengths) == 90, (min(lengths), max(lengths))
+    values = list(scores[n] for n in repeats)
+    assert min(values) == 106 and max(values) == CEILING
+    assert [n for n in repeats if scores[n] == 106] == ["Intel(R) Celeron(R) CPU B710 @ 1.60GHz"]
+    top = sorted(n for n in repeats if scores[n] == CEILING)
+    assert top == ["AMD Ryzen Threadripper PRO 3945WX 12-Cores",
+                   "AMD Ryzen Threadripper PRO 3995WX 64-Cores"], top
+    assert len(data) == FILE_SIZE, len(data)
+    assert data.count(b"\n") == 1 and data.endswith(b"]\r\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", default=DEFAULT_OUTPUT)
+    parser.add_argument("--cache", default=DEFAULT_CACHE)
+    parser.add_argument("--print-model", action="store_true",
+                        help="print the score model's parameters and stop")
+    args = parser.parse_args()
+
+    paths = sources.fetch(args.cache)
+    procs, socs, padded = build(paths)
+    model = Model(procs + socs)
+    if args.print_model:
+        print(model.describe())
+        return
+    names = choose_names(procs, socs, padded)
+    scores = {n: model.score(p) for n, p in names.items()}
+    pop = {n: p.pop for n, p in names.items()}
+    check_groups(names, scores)
+    if len(names) != NAMES:
+        lead = sum(1 for n in names if n.startswith(" "))
+        raise SystemExit(f"{len(names)} names ({lead} with a leading space), {NAMES} wanted")
+    repeats = assign_repeats(names, scores, pop)
+    sequence = order(repeats)
+    data = render(sequence, scores)
+    verify(data, sequence, scores, repeats)
+    os.makedirs(os.path.dirname(args.output), exist_ok=True)
+    with open(args.output, "wb") as f:
+        f.write(data)
+    used = {}
+    for name, p in names.items():
+        used[p.source] = used.get(p.source, 0) + 1
+    print("names by source: " + ", ".join(f"{k} {v}" for k, v in sorted(used.items())))
+    print(f"wrote {args.output}: {len(sequence)} entries, {len(names)} names, {len(data)} bytes,"
+          f" sha256 {hashlib.sha256(data).hexdigest()}")
+
+
+if __name__ == "__main__":
+    main()
