@@ -21,9 +21,9 @@
 namespace {
 
 enum File { Full, English, Simplified, Traditional };
-const char *const Paths[] = { ":/im/data/UserInfo/locList.json", ":/im/data/UserInfo/locList-en.json",
-                              ":/im/data/UserInfo/locList-zh.json",
-                              ":/im/data/UserInfo/locList-zhtw.json" };
+const char *const Paths[]
+    = {":/im/data/UserInfo/locList.json", ":/im/data/UserInfo/locList-en.json",
+       ":/im/data/UserInfo/locList-zh.json", ":/im/data/UserInfo/locList-zhtw.json"};
 
 // ------------------------------------------------------------------ JSON that keeps order
 
@@ -53,7 +53,10 @@ struct Value
 class Parser
 {
 public:
-    explicit Parser(const QString &text) : m_text(text) { }
+    explicit Parser(const QString &text)
+        : m_text(text)
+    {
+    }
 
     bool parse(Value &out)
     {
@@ -200,13 +203,15 @@ std::vector<const Value *> childValues(const Value *v)
 
 Place readPlace(const Value &v, bool trilingual, int level)
 {
-    static const char *const kidKeys[] = { "State", "City", "Region" };
+    static const char *const kidKeys[] = {"State", "City", "Region"};
     Place p;
     p.keys = v.keys();
     if (const Value *n = v.member(QStringLiteral("Name"))) {
         if (trilingual) {
-            p.en = n->member(QStringLiteral("en")) ? n->member(QStringLiteral("en"))->text : QString();
-            p.zh = n->member(QStringLiteral("zh")) ? n->member(QStringLiteral("zh"))->text : QString();
+            p.en = n->member(QStringLiteral("en")) ? n->member(QStringLiteral("en"))->text
+                                                   : QString();
+            p.zh = n->member(QStringLiteral("zh")) ? n->member(QStringLiteral("zh"))->text
+                                                   : QString();
             p.tw = n->member(QStringLiteral("zh-tw")) ? n->member(QStringLiteral("zh-tw"))->text
                                                       : QString();
         } else {
@@ -306,14 +311,14 @@ const List &list(File f)
 // 2 city, 3 region); cities of an unnamed state are at level 2 directly below the country.
 void walk(const List &l, const std::function<void(const Place &, const QStringList &, int)> &fn)
 {
-    std::function<void(const Place &, QStringList, int)> rec = [&](const Place &p, QStringList path,
-                                                                    int level) {
-        path << p.code;
-        fn(p, path, level);
-        const int next = (level == 0 && p.unnamedState) ? 2 : level + 1;
-        for (const Place &k : p.kids)
-            rec(k, path, next);
-    };
+    std::function<void(const Place &, QStringList, int)> rec
+        = [&](const Place &p, QStringList path, int level) {
+              path << p.code;
+              fn(p, path, level);
+              const int next = (level == 0 && p.unnamedState) ? 2 : level + 1;
+              for (const Place &k : p.kids)
+                  rec(k, path, next);
+          };
     for (const Place &c : l.countries)
         rec(c, QStringList(), 0);
 }
@@ -364,8 +369,9 @@ public:
                 continue;
             const int colon = line.indexOf(QLatin1Char(':'));
             const uint cp = line.mid(2, colon - 2).toUInt(nullptr, 16);
-            const QString first = line.mid(colon + 2).section(QLatin1String("  #"), 0, 0)
-                                          .section(QLatin1Char(','), 0, 0);
+            const QString first = line.mid(colon + 2)
+                                      .section(QLatin1String("  #"), 0, 0)
+                                      .section(QLatin1Char(','), 0, 0);
             m_first.insert(cp, first);
         }
         m_gbk = QTextCodec::codecForName("GBK");
@@ -380,11 +386,20 @@ public:
         const QString d = reading.normalized(QString::NormalizationForm_D);
         for (const QChar c : d) {
             switch (c.unicode()) {
-            case 0x0304: r.tone = 1; break;
-            case 0x0301: r.tone = 2; break;
-            case 0x030C: r.tone = 3; break;
-            case 0x0300: r.tone = 4; break;
-            default: r.syllable += c;
+            case 0x0304:
+                r.tone = 1;
+                break;
+            case 0x0301:
+                r.tone = 2;
+                break;
+            case 0x030C:
+                r.tone = 3;
+                break;
+            case 0x0300:
+                r.tone = 4;
+                break;
+            default:
+                r.syllable += c;
             }
         }
         r.syllable = r.syllable.normalized(QString::NormalizationForm_C);
@@ -401,9 +416,9 @@ public:
         }
         // Names whose order rests on another reading of a character than its first.
         static const std::vector<std::pair<QString, QStringList>> overrides = {
-            { QStringLiteral("秘鲁"), { QStringLiteral("bì"), QStringLiteral("lǔ") } },
-            { QStringLiteral("尼泊尔"),
-              { QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr") } },
+            {QStringLiteral("秘鲁"), {QStringLiteral("bì"), QStringLiteral("lǔ")}},
+            {QStringLiteral("尼泊尔"),
+             {QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr")}},
         };
         for (const auto &o : overrides) {
             const int i = name.indexOf(o.first);
@@ -470,27 +485,29 @@ QString codeForm(const QString &code)
     return QStringLiteral("other");
 }
 
-const QStringList CountryOrder = QStringLiteral(
-        "1 ALB DZA AFG ARG ARE ABW OMN AZE ASC EGY ETH IRL EST AND AGO AIA ATG AUS AUT ALA BRB "
-        "PNG BHS PAK PRY PSE BHR PAN BRA BLR BMU BGR MNP BEN BEL PER ISL PRI POL BOL BIH BWA BLZ "
-        "BTN BFA BDI BVT PRK DNK DEU TLS TGO DMA DOM RUS ECU ERI FRA FRO PYF GUF ATF VAT PHL FJI "
-        "FIN CPV FLK GMB COG COD COL CRI GGY GRD GRL CUB GLP GUM GUY KAZ HTI KOR NLD ANT HMD HND "
-        "KIR DJI KGZ GIN GNB CAN GHA GAB KHM CZE ZWE CMR QAT CYM CCK COM CIV KWT HRV KEN COK LVA "
-        "LSO LAO LBN LBR LBY LTU LIE REU LUX RWA ROU MDG MDV MLT MWI MYS MLI MKD MHL MTQ MYT IMN "
-        "MUS MRT USA ASM UMI MNG MSR BGD FSM MMR MDA MAR MCO MOZ MEX NAM ZAF ATA SGS NRU NPL NIC "
-        "NER NGA NIU NOR NFK PLW PCN PRT GEO JPN SWE CHE SLV WSM SCG SLE SEN CYP SYC SAU CXR STP "
-        "SHN KNA LCA SMR SPM VCT LKA SVK SVN SJM SWZ SDN SUR SLB SOM TJK THA TZA TON TCA TAA TTO "
-        "TUN TUV TUR TKM TKL WLF VUT GTM VIR VGB VEN BRN UGA UKR URY UZB ESP GRC SGP NCL NZL HUN "
-        "SYR JAM ARM YEM IRQ IRN ISR ITA IND IDN GBR IOT JOR VNM ZMB JEY TCD GIB CHL CAF")
-                                        .split(QLatin1Char(' '));
+const QStringList CountryOrder
+    = QStringLiteral(
+          "1 ALB DZA AFG ARG ARE ABW OMN AZE ASC EGY ETH IRL EST AND AGO AIA ATG AUS AUT ALA BRB "
+          "PNG BHS PAK PRY PSE BHR PAN BRA BLR BMU BGR MNP BEN BEL PER ISL PRI POL BOL BIH BWA BLZ "
+          "BTN BFA BDI BVT PRK DNK DEU TLS TGO DMA DOM RUS ECU ERI FRA FRO PYF GUF ATF VAT PHL FJI "
+          "FIN CPV FLK GMB COG COD COL CRI GGY GRD GRL CUB GLP GUM GUY KAZ HTI KOR NLD ANT HMD HND "
+          "KIR DJI KGZ GIN GNB CAN GHA GAB KHM CZE ZWE CMR QAT CYM CCK COM CIV KWT HRV KEN COK LVA "
+          "LSO LAO LBN LBR LBY LTU LIE REU LUX RWA ROU MDG MDV MLT MWI MYS MLI MKD MHL MTQ MYT IMN "
+          "MUS MRT USA ASM UMI MNG MSR BGD FSM MMR MDA MAR MCO MOZ MEX NAM ZAF ATA SGS NRU NPL NIC "
+          "NER NGA NIU NOR NFK PLW PCN PRT GEO JPN SWE CHE SLV WSM SCG SLE SEN CYP SYC SAU CXR STP "
+          "SHN KNA LCA SMR SPM VCT LKA SVK SVN SJM SWZ SDN SUR SLB SOM TJK THA TZA TON TCA TAA TTO "
+          "TUN TUV TUR TKM TKL WLF VUT GTM VIR VGB VEN BRN UGA UKR URY UZB ESP GRC SGP NCL NZL HUN "
+          "SYR JAM ARM YEM IRQ IRN ISR ITA IND IDN GBR IOT JOR VNM ZMB JEY TCD GIB CHL CAF")
+          .split(QLatin1Char(' '));
 
-const QStringList NoState = QStringLiteral(
-        "ABW ASC AIA ATG ALA BRB BHS PAN BMU MNP ISL PRI BWA BTN BVT DMA DOM FRO PYF GUF ATF VAT "
-        "FJI FLK GMB COG COD GGY GRD GRL GLP GUM HTI ANT HMD GNB CYM CCK COM KWT COK LBY LIE REU "
-        "MLT MKD MHL MTQ MYT IMN MUS UMI MSR FSM MDA MCO MOZ ATA SGS NRU NIU NFK PLW PCN GEO WSM "
-        "SYC CXR STP SHN KNA LCA SMR SPM VCT SJM SWZ SOM TCA TAA TTO TUV TKL WLF VIR VGB BRN SGP "
-        "NCL IRQ IRN IOT JEY TCD GIB")
-                                   .split(QLatin1Char(' '));
+const QStringList NoState
+    = QStringLiteral(
+          "ABW ASC AIA ATG ALA BRB BHS PAN BMU MNP ISL PRI BWA BTN BVT DMA DOM FRO PYF GUF ATF VAT "
+          "FJI FLK GMB COG COD GGY GRD GRL GLP GUM HTI ANT HMD GNB CYM CCK COM KWT COK LBY LIE REU "
+          "MLT MKD MHL MTQ MYT IMN MUS UMI MSR FSM MDA MCO MOZ ATA SGS NRU NIU NFK PLW PCN GEO WSM "
+          "SYC CXR STP SHN KNA LCA SMR SPM VCT SJM SWZ SOM TCA TAA TTO TUV TKL WLF VIR VGB BRN SGP "
+          "NCL IRQ IRN IOT JEY TCD GIB")
+          .split(QLatin1Char(' '));
 
 } // namespace
 
@@ -538,15 +555,16 @@ private:
 
 void tst_LocList::initTestCase()
 {
-    for (File f : { Full, English, Simplified, Traditional })
-        QVERIFY2(list(f).ok, qPrintable(QLatin1String(Paths[f]) + QLatin1String(": ") + list(f).error));
+    for (File f : {Full, English, Simplified, Traditional})
+        QVERIFY2(list(f).ok,
+                 qPrintable(QLatin1String(Paths[f]) + QLatin1String(": ") + list(f).error));
     QVERIFY2(m_pinyin.load(), "the pinyin table or the GBK codec is missing");
 }
 
 void tst_LocList::storage_data()
 {
     QTest::addColumn<int>("file");
-    for (File f : { Full, English, Simplified, Traditional })
+    for (File f : {Full, English, Simplified, Traditional})
         QTest::newRow(Paths[f]) << int(f);
 }
 
@@ -660,9 +678,9 @@ void tst_LocList::members()
 {
     QFETCH(int, file);
     const List &l = list(File(file));
-    QCOMPARE(l.doc.keys(), QStringList { QStringLiteral("Location") });
+    QCOMPARE(l.doc.keys(), QStringList {QStringLiteral("Location")});
     QCOMPARE(l.doc.member(QStringLiteral("Location"))->keys(),
-             QStringList { QStringLiteral("CountryRegion") });
+             QStringList {QStringLiteral("CountryRegion")});
 
     // Arrays have at least two elements, everywhere.
     std::function<void(const Value &)> arrays = [&](const Value &v) {
@@ -675,8 +693,8 @@ void tst_LocList::members()
     };
     arrays(l.doc);
 
-    const QStringList nameCode { QStringLiteral("Name"), QStringLiteral("Code") };
-    const char *const kidKeys[] = { "State", "City", "Region", "" };
+    const QStringList nameCode {QStringLiteral("Name"), QStringLiteral("Code")};
+    const char *const kidKeys[] = {"State", "City", "Region", ""};
     walk(l, [&](const Place &p, const QStringList &path, int level) {
         QStringList expected = nameCode;
         if (!p.kidsKey.isEmpty())
@@ -689,14 +707,23 @@ void tst_LocList::members()
             QVERIFY(!p.kids.empty());
         if (p.unnamedState)
             QVERIFY2(p.kids.size() >= 2 && !p.bareKid, qPrintable(p.code));
+        // A code is unique among its siblings.
+        QStringList codes = p.kidCodes();
+        codes.removeDuplicates();
+        QVERIFY2(codes.size() == int(p.kids.size()), qPrintable(path.join(QLatin1Char('/'))));
     });
+    QStringList countryCodes;
+    for (const Place &c : l.countries)
+        countryCodes << c.code;
+    QCOMPARE(countryCodes.removeDuplicates(), 0);
     // The name: three strings in "locList.json", one string elsewhere.
     std::function<void(const Value &)> names = [&](const Value &v) {
         if (const Value *n = v.member(QStringLiteral("Name"))) {
             if (file == Full) {
                 QCOMPARE(n->type, Value::Object);
-                QCOMPARE(n->keys(), (QStringList { QStringLiteral("en"), QStringLiteral("zh"),
-                                                   QStringLiteral("zh-tw") }));
+                QCOMPARE(n->keys(),
+                         (QStringList {QStringLiteral("en"), QStringLiteral("zh"),
+                                       QStringLiteral("zh-tw")}));
                 for (const auto &m : n->members)
                     QCOMPARE(m.second.type, Value::String);
             } else {
@@ -714,13 +741,13 @@ void tst_LocList::members()
     names(l.doc);
 
     // An unnamed state holds nothing but its cities.
-    for (const Value *c : childValues(l.doc.member(QStringLiteral("Location"))
-                                           ->member(QStringLiteral("CountryRegion")))) {
+    for (const Value *c : childValues(
+             l.doc.member(QStringLiteral("Location"))->member(QStringLiteral("CountryRegion")))) {
         const auto states = childValues(c->member(QStringLiteral("State")));
         for (const Value *s : states)
             if (!s->member(QStringLiteral("Code"))) {
                 QCOMPARE(states.size(), size_t(1));
-                QCOMPARE(s->keys(), QStringList { QStringLiteral("City") });
+                QCOMPARE(s->keys(), QStringList {QStringLiteral("City")});
             }
     }
 }
@@ -732,13 +759,13 @@ void tst_LocList::counts_data()
     // countries, named states, named states without "City", cities in named states,
     // cities in unnamed states, cities in all, cities with "Region", regions
     QTest::newRow("locList.json") << int(Full)
-                                  << QVector<int> { 240, 128, 7, 1149, 2706, 3855, 331, 2742 };
-    QTest::newRow("locList-en.json") << int(English)
-                                     << QVector<int> { 240, 128, 9, 1125, 2646, 3771, 0, 0 };
-    QTest::newRow("locList-zh.json") << int(Simplified)
-                                     << QVector<int> { 240, 128, 7, 1149, 2646, 3795, 331, 2742 };
-    QTest::newRow("locList-zhtw.json") << int(Traditional)
-                                       << QVector<int> { 240, 128, 7, 1149, 2646, 3795, 331, 2742 };
+                                  << QVector<int> {240, 128, 7, 1149, 2706, 3855, 331, 2742};
+    QTest::newRow("locList-en.json")
+        << int(English) << QVector<int> {240, 128, 9, 1125, 2646, 3771, 0, 0};
+    QTest::newRow("locList-zh.json")
+        << int(Simplified) << QVector<int> {240, 128, 7, 1149, 2646, 3795, 331, 2742};
+    QTest::newRow("locList-zhtw.json")
+        << int(Traditional) << QVector<int> {240, 128, 7, 1149, 2646, 3795, 331, 2742};
 }
 
 void tst_LocList::counts()
@@ -798,14 +825,14 @@ void tst_LocList::countries()
         QCOMPARE(codes, CountryOrder);
     }
     named.sort();
-    QCOMPARE(named, (QStringList { "1", "AUS", "GBR", "KOR", "MYS", "USA" }));
+    QCOMPARE(named, (QStringList {"1", "AUS", "GBR", "KOR", "MYS", "USA"}));
     QStringList noState = NoState;
     noState.sort();
     none.sort();
     QCOMPARE(none, noState);
     QCOMPARE(240 - none.size() - named.size(), 139);
     // No country entry for Taiwan, Hong Kong or Macao.
-    for (const char *c : { "TWN", "HKG", "MAC" })
+    for (const char *c : {"TWN", "HKG", "MAC"})
         QVERIFY(!codes.contains(QLatin1String(c)));
 }
 
@@ -824,8 +851,8 @@ void tst_LocList::codeForms()
         if (level == 1) {
             const QString country = path.first();
             const QString key = (country == QLatin1String("1") || country == QLatin1String("KOR"))
-                    ? country + QLatin1Char(':') + (p.code.size() == 2 ? codeForm(p.code) : QString())
-                    : codeForm(p.code);
+                ? country + QLatin1Char(':') + (p.code.size() == 2 ? codeForm(p.code) : QString())
+                : codeForm(p.code);
             ++states[key];
         } else if (level == 2) {
             ++cities[codeForm(p.code)];
@@ -862,14 +889,18 @@ void tst_LocList::namedStates_data()
 {
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("codes");
-    QTest::newRow("AUS") << "AUS" << "NT ACT QLD SA TAS VIC WA NSW";
-    QTest::newRow("KOR") << "KOR" << "27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46";
-    QTest::newRow("MYS") << "MYS" << "PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL";
+    QTest::newRow("AUS") << "AUS"
+                         << "NT ACT QLD SA TAS VIC WA NSW";
+    QTest::newRow("KOR") << "KOR"
+                         << "27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46";
+    QTest::newRow("MYS") << "MYS"
+                         << "PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL";
     QTest::newRow("USA") << "USA"
                          << "AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA "
                             "RI MD MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ "
                             "AZ IL IN UT GA";
-    QTest::newRow("GBR") << "GBR" << "NIR SCT WLS ENG";
+    QTest::newRow("GBR") << "GBR"
+                         << "NIR SCT WLS ENG";
 }
 
 void tst_LocList::namedStates()
@@ -877,7 +908,7 @@ void tst_LocList::namedStates()
     QFETCH(QString, country);
     QFETCH(QString, codes);
     const QStringList expected = codes.split(QLatin1Char(' '));
-    for (File f : { Full, Simplified, Traditional })
+    for (File f : {Full, Simplified, Traditional})
         QCOMPARE(list(f).country(country).kidCodes(), expected);
     QStringList en = list(English).country(country).kidCodes();
     QStringList sorted = expected;
@@ -911,12 +942,12 @@ void tst_LocList::singleObjects()
             QFAIL(qPrintable(QStringLiteral("country with one named state ") + p.code));
     });
     bareCities.sort();
-    QCOMPARE(bareCities, (QStringList { "AUS/ACT/CBR", "MYS/KL/KUL", "MYS/PS/KGR", "USA/DC/WAS" }));
+    QCOMPARE(bareCities, (QStringList {"AUS/ACT/CBR", "MYS/KL/KUL", "MYS/PS/KGR", "USA/DC/WAS"}));
     bareRegions.sort();
     if (file == English)
         QVERIFY(bareRegions.isEmpty());
     else
-        QCOMPARE(bareRegions, (QStringList { "1/44/19/0", "1/44/20/0", "1/62/2/0" }));
+        QCOMPARE(bareRegions, (QStringList {"1/44/19/0", "1/44/20/0", "1/62/2/0"}));
 }
 
 void tst_LocList::statesWithoutCities_data()
@@ -933,9 +964,10 @@ void tst_LocList::statesWithoutCities()
             got << path.join(QLatin1Char('/'));
     });
     got.sort();
-    QStringList expected { "KOR/11", "KOR/26", "KOR/28", "KOR/29", "KOR/30", "KOR/31", "KOR/41" };
+    QStringList expected {"KOR/11", "KOR/26", "KOR/28", "KOR/29", "KOR/30", "KOR/31", "KOR/41"};
     if (file == English)
-        expected << "1/81" << "1/82";
+        expected << "1/81"
+                 << "1/82";
     expected.sort();
     QCOMPARE(got, expected);
 }
@@ -948,40 +980,40 @@ void tst_LocList::chinaStates()
         int cities, regions;
     };
     static const Row rows[] = {
-        { "11", "Beijing", "北京", "北京", 16, 0 },
-        { "12", "Tianjin", "天津", "天津", 16, 0 },
-        { "13", "Hebei", "河北", "河北", 11, 172 },
-        { "14", "Shanxi", "山西", "山西", 11, 119 },
-        { "15", "Inner Mongolia", "内蒙古", "內蒙古", 12, 101 },
-        { "21", "Liaoning", "辽宁", "遼寧", 14, 100 },
-        { "22", "Jilin", "吉林", "吉林", 9, 60 },
-        { "23", "Heilongjiang", "黑龙江", "黑龍江", 13, 128 },
-        { "31", "Shanghai", "上海", "上海", 18, 0 },
-        { "32", "Jiangsu", "江苏", "江蘇", 13, 104 },
-        { "33", "Zhejiang", "浙江", "浙江", 11, 90 },
-        { "34", "Anhui", "安徽", "安徽", 16, 105 },
-        { "35", "Fujian", "福建", "福建", 9, 85 },
-        { "36", "Jiangxi", "江西", "江西", 11, 99 },
-        { "37", "Shandong", "山东", "山東", 17, 140 },
-        { "41", "Henan", "河南", "河南", 18, 158 },
-        { "42", "Hubei", "湖北", "湖北", 17, 99 },
-        { "43", "Hunan", "湖南", "湖南", 14, 122 },
-        { "44", "Guangdong", "广东", "廣東", 21, 123 },
-        { "45", "Guangxi", "广西", "廣西", 14, 109 },
-        { "46", "Hainan", "海南", "海南", 19, 4 },
-        { "50", "Chongqing", "重庆", "重慶", 41, 0 },
-        { "51", "Sichuan", "四川", "四川", 21, 181 },
-        { "52", "Guizhou", "贵州", "貴州", 9, 88 },
-        { "53", "Yunnan", "云南", "雲南", 16, 129 },
-        { "54", "Tibet", "西藏", "西藏", 7, 73 },
-        { "61", "Shaanxi", "陕西", "陝西", 10, 107 },
-        { "62", "Gansu", "甘肃", "甘肅", 14, 87 },
-        { "63", "Qinghai", "青海", "青海", 8, 43 },
-        { "64", "Ningxia", "宁夏", "寧夏", 5, 22 },
-        { "65", "Xinjiang", "新疆", "新疆", 19, 94 },
-        { "71", "Taiwan", "台湾", "臺灣", 23, 0 },
-        { "81", "Hongkong SAR", "香港", "香港", 18, 0 },
-        { "82", "Macao SAR", "澳门", "澳門", 7, 0 },
+        {"11", "Beijing", "北京", "北京", 16, 0},
+        {"12", "Tianjin", "天津", "天津", 16, 0},
+        {"13", "Hebei", "河北", "河北", 11, 172},
+        {"14", "Shanxi", "山西", "山西", 11, 119},
+        {"15", "Inner Mongolia", "内蒙古", "內蒙古", 12, 101},
+        {"21", "Liaoning", "辽宁", "遼寧", 14, 100},
+        {"22", "Jilin", "吉林", "吉林", 9, 60},
+        {"23", "Heilongjiang", "黑龙江", "黑龍江", 13, 128},
+        {"31", "Shanghai", "上海", "上海", 18, 0},
+        {"32", "Jiangsu", "江苏", "江蘇", 13, 104},
+        {"33", "Zhejiang", "浙江", "浙江", 11, 90},
+        {"34", "Anhui", "安徽", "安徽", 16, 105},
+        {"35", "Fujian", "福建", "福建", 9, 85},
+        {"36", "Jiangxi", "江西", "江西", 11, 99},
+        {"37", "Shandong", "山东", "山東", 17, 140},
+        {"41", "Henan", "河南", "河南", 18, 158},
+        {"42", "Hubei", "湖北", "湖北", 17, 99},
+        {"43", "Hunan", "湖南", "湖南", 14, 122},
+        {"44", "Guangdong", "广东", "廣東", 21, 123},
+        {"45", "Guangxi", "广西", "廣西", 14, 109},
+        {"46", "Hainan", "海南", "海南", 19, 4},
+        {"50", "Chongqing", "重庆", "重慶", 41, 0},
+        {"51", "Sichuan", "四川", "四川", 21, 181},
+        {"52", "Guizhou", "贵州", "貴州", 9, 88},
+        {"53", "Yunnan", "云南", "雲南", 16, 129},
+        {"54", "Tibet", "西藏", "西藏", 7, 73},
+        {"61", "Shaanxi", "陕西", "陝西", 10, 107},
+        {"62", "Gansu", "甘肃", "甘肅", 14, 87},
+        {"63", "Qinghai", "青海", "青海", 8, 43},
+        {"64", "Ningxia", "宁夏", "寧夏", 5, 22},
+        {"65", "Xinjiang", "新疆", "新疆", 19, 94},
+        {"71", "Taiwan", "台湾", "臺灣", 23, 0},
+        {"81", "Hongkong SAR", "香港", "香港", 18, 0},
+        {"82", "Macao SAR", "澳门", "澳門", 7, 0},
     };
     const Place &china = list(Full).country(QStringLiteral("1"));
     QCOMPARE(china.en, QStringLiteral("China"));
@@ -1005,13 +1037,13 @@ void tst_LocList::chinaStates()
 void tst_LocList::chinaCodes()
 {
     const List &l = list(Full);
-    QCOMPARE(l.find({ "1", "13" })->zh, QStringLiteral("河北"));
-    QCOMPARE(l.find({ "1", "13", "1" })->zh, QStringLiteral("石家庄"));
-    QCOMPARE(l.find({ "1", "13", "1", "2" })->zh, QStringLiteral("长安区"));
-    QCOMPARE(l.find({ "1", "44", "1" })->zh, QStringLiteral("广州"));
-    QCOMPARE(l.find({ "1", "44", "1", "3" })->zh, QStringLiteral("荔湾区"));
-    QCOMPARE(l.find({ "1", "11", "1" })->zh, QStringLiteral("东城"));
-    QCOMPARE(l.find({ "1", "44", "19" })->en, QStringLiteral("Dongguan"));
+    QCOMPARE(l.find({"1", "13"})->zh, QStringLiteral("河北"));
+    QCOMPARE(l.find({"1", "13", "1"})->zh, QStringLiteral("石家庄"));
+    QCOMPARE(l.find({"1", "13", "1", "2"})->zh, QStringLiteral("长安区"));
+    QCOMPARE(l.find({"1", "44", "1"})->zh, QStringLiteral("广州"));
+    QCOMPARE(l.find({"1", "44", "1", "3"})->zh, QStringLiteral("荔湾区"));
+    QCOMPARE(l.find({"1", "11", "1"})->zh, QStringLiteral("东城"));
+    QCOMPARE(l.find({"1", "44", "19"})->en, QStringLiteral("Dongguan"));
     const Place &china = l.country(QStringLiteral("1"));
     for (const Place &s : china.kids) {
         const int n = s.code.toInt();
@@ -1029,8 +1061,8 @@ void tst_LocList::chinaCodes()
     }
     // The same code names different places under different parents.
     QCOMPARE(l.country(QStringLiteral("ANT")).zh, QStringLiteral("荷属安德列斯岛"));
-    QVERIFY(l.find({ "1", "82", "ANT" }));
-    QVERIFY(l.find({ "1", "13", "1" }) && l.find({ "1", "44", "1" }));
+    QVERIFY(l.find({"1", "82", "ANT"}));
+    QVERIFY(l.find({"1", "13", "1"}) && l.find({"1", "44", "1"}));
 }
 
 void tst_LocList::chinaOrder_data()
@@ -1072,7 +1104,7 @@ void tst_LocList::chinaOrder()
         } else if (s.code == QLatin1String("81")) {
             expected = QStringLiteral("HCW HEA KKC KKT HSO KSS KWT HWC KYT NIS NKT NNO NSK NST "
                                       "NTM NTP NTW NYL")
-                               .split(QLatin1Char(' '));
+                           .split(QLatin1Char(' '));
         } else if (s.code == QLatin1String("82")) {
             expected = QStringLiteral("OLF ANT CAT LAW LAZ TPA CLN").split(QLatin1Char(' '));
         }
@@ -1090,18 +1122,18 @@ void tst_LocList::tellingCountries()
         int named, unnamedCities; // -1: not applicable
     };
     static const Row rows[] = {
-        { "1", "China", "中国", "中國", 34, -1 },
-        { "ALB", "Albania", "阿尔巴尼亚", "阿爾巴尼亞", -1, 12 },
-        { "ABW", "Aruba", "阿鲁巴", "阿魯巴", -1, -1 },
-        { "ALA", "Aland lslands", "奥兰群岛", "奧蘭群島", -1, -1 },
-        { "BLR", "White Russia", "白俄罗斯", "白俄羅斯", -1, 6 },
-        { "PYF", "Frech Polynesia", "法属波利尼西亚", "法屬波利尼西亞", -1, -1 },
-        { "KOR", "Korea", "韩国", "韓國", 16, -1 },
-        { "USA", "United States", "美国", "美國", 51, -1 },
-        { "SCG", "Serbia,Montenegro", "塞尔维亚,黑山", "塞爾維亞,黑山", -1, 8 },
-        { "VGB", "Virgin Islands,British", "维尔京群岛，英属", "維爾京群島，英屬", -1, -1 },
-        { "VNM", "Vietnam", "越南", "越南", -1, 63 },
-        { "CAF", "Central African Republic", "中非共和国", "中非共和國", -1, 18 },
+        {"1", "China", "中国", "中國", 34, -1},
+        {"ALB", "Albania", "阿尔巴尼亚", "阿爾巴尼亞", -1, 12},
+        {"ABW", "Aruba", "阿鲁巴", "阿魯巴", -1, -1},
+        {"ALA", "Aland lslands", "奥兰群岛", "奧蘭群島", -1, -1},
+        {"BLR", "White Russia", "白俄罗斯", "白俄羅斯", -1, 6},
+        {"PYF", "Frech Polynesia", "法属波利尼西亚", "法屬波利尼西亞", -1, -1},
+        {"KOR", "Korea", "韩国", "韓國", 16, -1},
+        {"USA", "United States", "美国", "美國", 51, -1},
+        {"SCG", "Serbia,Montenegro", "塞尔维亚,黑山", "塞爾維亞,黑山", -1, 8},
+        {"VGB", "Virgin Islands,British", "维尔京群岛，英属", "維爾京群島，英屬", -1, -1},
+        {"VNM", "Vietnam", "越南", "越南", -1, 63},
+        {"CAF", "Central African Republic", "中非共和国", "中非共和國", -1, 18},
     };
     const List &l = list(Full);
     for (const Row &r : rows) {
@@ -1120,9 +1152,9 @@ void tst_LocList::tellingCountries()
             QVERIFY(!c.keys.contains(QStringLiteral("State")));
         }
     }
-    for (File f : { English, Simplified, Traditional })
+    for (File f : {English, Simplified, Traditional})
         QCOMPARE(list(f).country(QStringLiteral("VNM")).kids.size(), size_t(3));
-    const Place *washington = l.find({ "USA", "DC", "WAS" });
+    const Place *washington = l.find({"USA", "DC", "WAS"});
     QVERIFY(washington);
     QCOMPARE(washington->en, QStringLiteral("Washington D.C."));
 }
@@ -1131,15 +1163,15 @@ void tst_LocList::tellingCountries()
 void tst_LocList::completePlaces()
 {
     const List &l = list(Full);
-    const Place *act = l.find({ "AUS", "ACT" });
+    const Place *act = l.find({"AUS", "ACT"});
     QVERIFY(act);
-    for (const Place *p : { act, &act->kids.front() }) {
+    for (const Place *p : {act, &act->kids.front()}) {
         QCOMPARE(p->en, QStringLiteral("Canberra"));
         QCOMPARE(p->zh, QStringLiteral("堪培拉"));
         QCOMPARE(p->tw, QStringLiteral("坎培拉"));
     }
-    QCOMPARE(act->kidCodes(), QStringList { QStringLiteral("CBR") });
-    const Place *dongguan = l.find({ "1", "44", "19" });
+    QCOMPARE(act->kidCodes(), QStringList {QStringLiteral("CBR")});
+    const Place *dongguan = l.find({"1", "44", "19"});
     QVERIFY(dongguan);
     QCOMPARE(dongguan->zh, QStringLiteral("东莞"));
     QCOMPARE(dongguan->tw, QStringLiteral("東莞"));
@@ -1166,7 +1198,7 @@ void tst_LocList::namesAgree()
     walk(list(Full), [&](const Place &p, const QStringList &path, int) {
         full.insert(path.join(QLatin1Char('/')), &p);
     });
-    for (File f : { English, Simplified, Traditional }) {
+    for (File f : {English, Simplified, Traditional}) {
         walk(list(f), [&](const Place &p, const QStringList &path, int) {
             const QString key = path.join(QLatin1Char('/'));
             QVERIFY2(!p.name.isEmpty() && p.name == p.name.trimmed(), qPrintable(key));
@@ -1187,7 +1219,7 @@ void tst_LocList::namesAgree()
 void tst_LocList::differences()
 {
     QSet<QString> paths[4];
-    for (File f : { Full, English, Simplified, Traditional })
+    for (File f : {Full, English, Simplified, Traditional})
         walk(list(f), [&](const Place &, const QStringList &path, int) {
             paths[f].insert(path.join(QLatin1Char('/')));
         });
@@ -1195,11 +1227,11 @@ void tst_LocList::differences()
     QCOMPARE(paths[Simplified], paths[Traditional]);
     // "locList.json" holds everything but Vietnam's "HI" and "HC" and Beijing's "3".
     QSet<QString> notInFull;
-    for (File f : { English, Simplified, Traditional })
+    for (File f : {English, Simplified, Traditional})
         for (const QString &p : qAsConst(paths[f]))
             if (!paths[Full].contains(p))
                 notInFull.insert(p);
-    QCOMPARE(notInFull, (QSet<QString> { "VNM/HI", "VNM/HC", "1/11/3" }));
+    QCOMPARE(notInFull, (QSet<QString> {"VNM/HI", "VNM/HC", "1/11/3"}));
     QSet<QString> onlyFull = paths[Full] - paths[English] - paths[Simplified];
     QSet<QString> vietnam;
     for (const QString &p : qAsConst(onlyFull))
@@ -1213,38 +1245,37 @@ void tst_LocList::differences()
         if (p.startsWith(QLatin1String("VNM/")))
             continue;
         QVERIFY2(p.count(QLatin1Char('/')) == 3 || p.startsWith(QLatin1String("1/81/"))
-                         || p.startsWith(QLatin1String("1/82/")),
+                     || p.startsWith(QLatin1String("1/82/")),
                  qPrintable(p));
     }
-    const Place *chongwen = list(English).find({ "1", "11", "3" });
+    const Place *chongwen = list(English).find({"1", "11", "3"});
     QVERIFY(chongwen);
     QCOMPARE(chongwen->name, QStringLiteral("Chongwen"));
-    QCOMPARE(list(English).find({ "1", "11" })->kids.size(), size_t(17));
-    QCOMPARE(list(Full).find({ "1", "11" })->kids.size(), size_t(16));
+    QCOMPARE(list(English).find({"1", "11"})->kids.size(), size_t(17));
+    QCOMPARE(list(Full).find({"1", "11"})->kids.size(), size_t(16));
     // Vietnam's three cities of the single-language lists.
-    const QStringList vn { "HP", "HI", "HC" };
+    const QStringList vn {"HP", "HI", "HC"};
     QCOMPARE(list(English).country(QStringLiteral("VNM")).kidCodes(), vn);
     QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kidCodes(), vn);
-    const QStringList en { "Haiphong", "Hanoi", "Ho Chi Minh City" };
-    const QStringList zh { "海防", "河内", "胡志明市" };
+    const QStringList en {"Haiphong", "Hanoi", "Ho Chi Minh City"};
+    const QStringList zh {"海防", "河内", "胡志明市"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(list(English).country(QStringLiteral("VNM")).kids[i].name, en.at(i));
         QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kids[i].name, zh.at(i));
     }
-    QCOMPARE(list(Traditional).country(QStringLiteral("VNM")).kids[1].name,
-             QStringLiteral("河內"));
+    QCOMPARE(list(Traditional).country(QStringLiteral("VNM")).kids[1].name, QStringLiteral("河內"));
     // Vietnam's provinces in "locList.json": digits and five letter codes.
     QStringList letters;
     for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
         if (codeForm(p.code) != QLatin1String("digits"))
             letters << p.code;
     letters.sort();
-    QCOMPARE(letters, (QStringList { "CT", "DN", "HN", "HP", "SG" }));
+    QCOMPARE(letters, (QStringList {"CT", "DN", "HN", "HP", "SG"}));
     // The regions "0" are named by their city in the Chinese lists.
     const std::pair<QStringList, QStringList> zero[] = {
-        { { "1", "44", "19", "0" }, { "东莞市", "東莞市" } },
-        { { "1", "44", "20", "0" }, { "中山市", "中山市" } },
-        { { "1", "62", "2", "0" }, { "嘉峪关市", "嘉峪關市" } },
+        {{"1", "44", "19", "0"}, {"东莞市", "東莞市"}},
+        {{"1", "44", "20", "0"}, {"中山市", "中山市"}},
+        {{"1", "62", "2", "0"}, {"嘉峪关市", "嘉峪關市"}},
     };
     for (const auto &z : zero) {
         QCOMPARE(list(Simplified).find(z.first)->name, z.second.at(0));
@@ -1259,10 +1290,10 @@ void tst_LocList::emptyNames()
     int emptyEn = 0, regions = 0, districts = 0;
     QStringList emptyZh;
     walk(list(Full), [&](const Place &p, const QStringList &path, int level) {
-        for (const QString &n : { p.en, p.zh, p.tw })
+        for (const QString &n : {p.en, p.zh, p.tw})
             QVERIFY(n == n.trimmed());
         const bool district = level == 2 && path.first() == QLatin1String("1")
-                && (path.at(1) == QLatin1String("81") || path.at(1) == QLatin1String("82"));
+            && (path.at(1) == QLatin1String("81") || path.at(1) == QLatin1String("82"));
         regions += level == 3 ? 1 : 0;
         districts += district ? 1 : 0;
         if (p.en.isEmpty()) {
@@ -1278,7 +1309,7 @@ void tst_LocList::emptyNames()
     QCOMPARE(districts, 25);
     QCOMPARE(emptyEn, 2742 + 25);
     emptyZh.sort();
-    QCOMPARE(emptyZh, (QStringList { "1/44/19/0", "1/44/20/0", "1/62/2/0" }));
+    QCOMPARE(emptyZh, (QStringList {"1/44/19/0", "1/44/20/0", "1/62/2/0"}));
 }
 
 void tst_LocList::pinyinOrder_data()
@@ -1317,12 +1348,10 @@ void tst_LocList::pinyinOrder()
     if (f == Traditional) {
         // same places in the same order as the simplified list
         QStringList a, b;
-        walk(list(Simplified), [&](const Place &, const QStringList &p, int) {
-            a << p.join(QLatin1Char('/'));
-        });
-        walk(list(Traditional), [&](const Place &, const QStringList &p, int) {
-            b << p.join(QLatin1Char('/'));
-        });
+        walk(list(Simplified),
+             [&](const Place &, const QStringList &p, int) { a << p.join(QLatin1Char('/')); });
+        walk(list(Traditional),
+             [&](const Place &, const QStringList &p, int) { b << p.join(QLatin1Char('/')); });
         QCOMPARE(b, a);
     }
     // examples of the rule
@@ -1343,13 +1372,10 @@ void tst_LocList::englishOrder()
         const char *name, *after;
     };
     const Exception exceptions[] = {
-        { { "ARG" }, "San Luis", "San Rafael" },
-        { { "1", "50" }, "Liangjiangxinqu", "Nan'an" },
-        { { "1", "46" }, "Sanya", "Shansha" },
-        { { "ITA" }, "La Spezia", "L'Aquila" },
-        { { "NLD" }, "Almere", "'s-Hertogenbosch" },
-        { { "KOR" }, "Gyeongsangbuk-do", "Jeju-do" },
-        { { "KOR" }, "Gyeonggi-do", "Incheon" },
+        {{"ARG"}, "San Luis", "San Rafael"},     {{"1", "50"}, "Liangjiangxinqu", "Nan'an"},
+        {{"1", "46"}, "Sanya", "Shansha"},       {{"ITA"}, "La Spezia", "L'Aquila"},
+        {{"NLD"}, "Almere", "'s-Hertogenbosch"}, {{"KOR"}, "Gyeongsangbuk-do", "Jeju-do"},
+        {{"KOR"}, "Gyeonggi-do", "Incheon"},
     };
     auto check = [&](const std::vector<Place> &places, const QStringList &parent) {
         QStringList names;
@@ -1387,9 +1413,9 @@ void tst_LocList::englishOrder()
     QCOMPARE(china.kids.back().code, QStringLiteral("33"));
     QCOMPARE(china.kids.back().name, QStringLiteral("Zhejiang"));
     for (const Place &c : l.countries) {
-        check(c.kids, { c.code });
+        check(c.kids, {c.code});
         for (const Place &s : c.kids)
-            check(s.kids, { c.code, s.code });
+            check(s.kids, {c.code, s.code});
     }
 }
 
@@ -1401,7 +1427,8 @@ void tst_LocList::vietnamOrder()
     for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
         names << p.en;
     QCOMPARE(names.size(), 63);
-    QCOMPARE(names.indexOf(QStringLiteral("Bac Giang")) + 1, names.indexOf(QStringLiteral("Bac Can")));
+    QCOMPARE(names.indexOf(QStringLiteral("Bac Giang")) + 1,
+             names.indexOf(QStringLiteral("Bac Can")));
     QCOMPARE(names.indexOf(QStringLiteral("Binh Duong")) + 1,
              names.indexOf(QStringLiteral("Binh Dinh")));
     QStringList rest = names;
