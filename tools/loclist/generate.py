@@ -7,15 +7,14 @@ installs the Debian and npm packages it reads when they are missing, builds the 
 of countries, states, cities and regions once, checks it, and writes the four lists.
 """
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sources  # noqa: E402
-from sources import has_han, t2s, opencc  # noqa: E402
-from collate import pinyin_key, english_key, romanise  # noqa: E402
+from sources import opencc  # noqa: E402
+from collate import romanise  # noqa: E402
 import tables  # noqa: E402
 import world  # noqa: E402
 import writer  # noqa: E402

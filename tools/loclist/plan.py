@@ -9,10 +9,8 @@ the lists their counts of each form of code.
 
 import re
 
-import sources
-import tables
 from collate import pinyin_key
-from model import Place, FULL, EN, ZH, TW
+from model import Place
 from sources import has_han, t2s, fold
 
 # country -> how its cities are chosen:

@@ -6,7 +6,7 @@ import re
 import sources
 import tables
 import plan
-from collate import pinyin_key, english_key, romanise
+from collate import pinyin_key, romanise
 from model import Place, FULL, EN, ZH, TW
 from sources import has_han, t2s, opencc, fold, ascii_name, distance_km
 
