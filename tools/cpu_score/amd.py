@@ -14,10 +14,9 @@ import math
 from catalogue import Proc, model_number
 
 
-def _p(name, line, gen, tier, order=None, pop=1, source="scheme", key=None):
-    p = Proc(name, line, gen, tier, model_number(name) if order is None else order, pop,
-             source)
-    return p
+def _p(name, line, gen, tier, order=None, pop=1, source="scheme"):
+    return Proc(name, line, gen, tier, model_number(name) if order is None else order, pop,
+                source)
 
 
 # --- K7 and K8 ------------------------------------------------------------------------
@@ -183,10 +182,10 @@ def cat():
         (3, "AMD {} APU with AMD Radeon R4 Graphics", "A6-7310:4"),
         (3, "AMD {} APU with AMD Radeon R5 Graphics", "A8-7410:4"),
     ]
-    for gen, pattern, spec in rows:
+    for gen, pattern, models in rows:
         items = []
         cur = ""
-        for word in spec.split(" "):
+        for word in models.split(" "):
             cur = f"{cur} {word}".strip()
             if ":" in word:
                 items.append(cur)
@@ -252,8 +251,8 @@ def bulldozer(sysinfo):
                                                            "X4 880K:4"),
         (3, "AMD Athlon(tm) {} Quad Core Processor", False, "X4 950:4"),
     ]
-    for gen, pattern, mobile, spec in rows:
-        for item in _items(spec):
+    for gen, pattern, mobile, models in rows:
+        for item in _items(models):
             model, cores = item.rsplit(":", 1)
             add(pattern.format(model), gen, int(cores), model_number(model), 1, mobile)
     # Kaveri and later print their compute cores
@@ -284,17 +283,17 @@ def bulldozer(sysinfo):
                    "COMPUTE CORES 2C+6G|A12-9800E RADEON R7, 12 COMPUTE CORES 4C+8G|A10-9700E "
                    "RADEON R7, 10 COMPUTE CORES 4C+6G"),
     ]
-    for gen, mobile, spec in kaveri:
-        for text in spec.split("|"):
+    for gen, mobile, models in kaveri:
+        for text in models.split("|"):
             cores = int(text.rsplit(" ", 1)[1].split("C+")[0])
             add(f"AMD {text}", gen, cores, model_number(text.split(" ")[0]), 1, mobile)
     add("AMD RX-427BB with AMD Radeon(tm) R7 Graphics", 2, 4, 427, 0, source="cpuid")
     return out
 
 
-def _items(spec):
+def _items(models):
     items, cur = [], ""
-    for word in spec.split(" "):
+    for word in models.split(" "):
         cur = f"{cur} {word}".strip()
         if ":" in word:
             items.append(cur)
@@ -493,11 +492,8 @@ def _ryzen_pop(gen, level, mobile):
     return 1
 
 
-# Threadripper, EPYC and the rest of the Zen keys: key -> (cores, generation, name)
-SERVER = {}
-
-
 def _server():
+    """Threadripper, EPYC and the other Zen keys: key -> (line, generation, cores, name)."""
     table = {}
     tr = {"1900X": 8, "1920": 12, "1920X": 12, "1950X": 16, "2920X": 12, "2950X": 16,
           "2970WX": 24, "2990WX": 32, "3960X": 24, "3970X": 32, "3990X": 64, "7960X": 24,
@@ -533,8 +529,8 @@ def _server():
            "9575F:64 9645:96 9655:96 9655P:96 9745:128 9755:128 4245P:6 4345P:8 4465P:12 "
            "4545P:16 4565P:16 4585PX:16",
     }
-    for gen, spec in epyc.items():
-        for item in spec.split():
+    for gen, models in epyc.items():
+        for item in models.split():
             key, cores = item.split(":")
             table[key] = ("amd-epyc", gen, int(cores),
                           f"AMD EPYC {key} {cores}-Core Processor")
@@ -583,16 +579,15 @@ SKIPPED = {
 def zen(sysinfo):
     out = []
     covered = set()
-    for table, more in ((DESKTOP, DESKTOP_MORE),):
-        for source, entries in (("systeminformation", table), ("scheme", more)):
-            for key, (level, cores, threads, gen, style) in entries.items():
-                name = _desktop_name(key, level, cores, style)
-                model = key[4:] if key.startswith("Pro ") else key
-                tier = _ryzen_tier(cores, threads) + _suffix(model)
-                out.append(_p(name, "amd-ryzen-desktop", gen, tier,
-                              model_number(model) + (0.5 if key.startswith("Pro") else 0),
-                              _ryzen_pop(gen, level, False), source))
-                covered.add(key)
+    for source, entries in (("systeminformation", DESKTOP), ("scheme", DESKTOP_MORE)):
+        for key, (level, cores, threads, gen, style) in entries.items():
+            name = _desktop_name(key, level, cores, style)
+            model = key[4:] if key.startswith("Pro ") else key
+            tier = _ryzen_tier(cores, threads) + _suffix(model)
+            out.append(_p(name, "amd-ryzen-desktop", gen, tier,
+                          model_number(model) + (0.5 if key.startswith("Pro") else 0),
+                          _ryzen_pop(gen, level, False), source))
+            covered.add(key)
     for source, entries in (("systeminformation", MOBILE), ("scheme", MOBILE_MORE)):
         for key, (level, cores, threads, gen, seg, style) in entries.items():
             name = _mobile_name(key, level, style)

@@ -66,10 +66,10 @@ def ghz(f):
     return f"{float(f):.2f}GHz"
 
 
-def parse(spec):
+def parse(models):
     """"model:clock model:clock ..." -> [(model, clock)]."""
     out = []
-    for item in spec.split():
+    for item in models.split():
         model, _, clock = item.partition(":")
         out.append((model, clock))
     return out

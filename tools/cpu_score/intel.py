@@ -8,7 +8,7 @@ Tiers (see model.py for the factors):
                 dual-core H +0.4, P +0.6, H35 +0.8, H/HQ/MQ/QM +1.6, HK +1.8, HX +2.6
 """
 
-from catalogue import Proc, collapse, fixed, ghz, model_number, parse
+from catalogue import Proc, fixed, ghz, model_number, parse
 
 # --- Core i desktop -------------------------------------------------------------------
 
@@ -98,8 +98,8 @@ def _pop_desktop(gen, model):
 
 def core_desktop():
     out = []
-    for gen, spec in DESKTOP.items():
-        for model, clock in parse(spec):
+    for gen, models in DESKTOP.items():
+        for model, clock in parse(models):
             if gen <= 10:
                 name = f"Intel(R) Core(TM) {model} CPU @ {ghz(clock)}"
             elif gen == 11:
@@ -138,10 +138,10 @@ def core_desktop():
     return out
 
 
-def _split_keep(spec):
+def _split_keep(models):
     """Splits "a:b:c a:X 9:c" on spaces that start a new "iN:" item."""
     items, cur = [], ""
-    for word in spec.split(" "):
+    for word in models.split(" "):
         if word[:1] == "i" and word[1:2].isdigit() and ":" in word and cur:
             items.append(cur)
             cur = word
@@ -183,8 +183,8 @@ XEON_E3 = {
 
 def xeon_e3():
     out = []
-    for gen, (suffix, spec) in XEON_E3.items():
-        for item in spec.split():
+    for gen, (suffix, models) in XEON_E3.items():
+        for item in models.split():
             model, clock, tier = item.split(":")
             if gen == 2:
                 name = f"Intel(R) Xeon(R) CPU {model.replace('-', '')} @ {ghz(clock)}"
@@ -296,8 +296,8 @@ def _pop_mobile(gen, model):
 
 def core_mobile():
     out = []
-    for gen, spec in MOBILE.items():
-        for model, clock in parse(spec):
+    for gen, models in MOBILE.items():
+        for model, clock in parse(models):
             if gen <= 10:
                 name = f"Intel(R) Core(TM) {model} CPU @ {ghz(clock)}"
             elif gen == 11:

@@ -86,8 +86,8 @@ VALUE = [
 
 def value():
     out = []
-    for gen, tier, pattern, spec in VALUE:
-        for i, (model, clock) in enumerate(parse(spec)):
+    for gen, tier, pattern, models in VALUE:
+        for i, (model, clock) in enumerate(parse(models)):
             name = pattern.format(m=model, f=ghz(clock) if clock else "")
             pop = 2 if 3 <= gen <= 10 and tier in (1.0, 1.3, 1.8) else 1
             out.append(Proc(name, "intel-value", gen, tier, i, pop))
@@ -154,8 +154,8 @@ ATOM = [
 
 def atom():
     out = []
-    for gen, tier, pattern, spec in ATOM:
-        for i, (model, clock) in enumerate(parse(spec)):
+    for gen, tier, pattern, models in ATOM:
+        for i, (model, clock) in enumerate(parse(models)):
             f = f"{clock}GHz" if clock else ""
             name = pattern.format(m=model, f=f)
             pop = 2 if gen in (0, 2, 3, 5) else 1
@@ -234,7 +234,7 @@ def netburst():
         ("Intel(R) Xeon(TM) CPU {}GHz", 2, 2.2, "3.00 3.20 3.40 3.60"),
     ]
     for pattern, gen, tier, clocks in rows:
-        for i, clock in enumerate(clocks.split()):
+        for clock in clocks.split():
             out.append(Proc(pattern.format(clock), "intel-netburst", gen, tier, float(clock),
                             1))
     return out
@@ -323,8 +323,8 @@ XEON_NEHALEM = [
 
 def core2():
     out = []
-    for prefix, gen, tier, spec in CORE2:
-        for model, clock in parse(spec):
+    for prefix, gen, tier, models in CORE2:
+        for model, clock in parse(models):
             name = fixed(prefix, model, clock + "GHz")
             pop = 2 if tier in (1.4, 1.6, 2.6) and not prefix.endswith("Xeon(R) CPU") else 1
             out.append(Proc(name, "intel-core2", gen, tier, model_number(model), pop))
@@ -332,8 +332,8 @@ def core2():
                     2.66, 0, "cpuid"))
     out.append(Proc(fixed("Intel(R) Core(TM)2 Quad CPU", "", "2.40GHz"), "intel-core2", 1, 2.6,
                     2.40, 0, "hardinfo"))
-    for tier, spec in XEON_NEHALEM:
-        for model, clock in parse(spec):
+    for tier, models in XEON_NEHALEM:
+        for model, clock in parse(models):
             out.append(Proc(fixed("Intel(R) Xeon(R) CPU", model, clock + "GHz"),
                             "intel-core-desktop", 1, tier, model_number(model), 1))
     for model, clock, tier in (("4807", "1.87", 2.6), ("4820", "2.00", 3.1),
@@ -435,8 +435,8 @@ XEON = [
 
 def xeon():
     out = []
-    for gen, pattern, spec in XEON:
-        for model, clock, cores in _xeon_items(spec):
+    for gen, pattern, models in XEON:
+        for model, clock, cores in _xeon_items(models):
             name = pattern.format(m=model, f=f"{clock}GHz")
             tier = math.log2(cores / 4)
             out.append(Proc(name, "intel-xeon", gen, tier, model_number(model),
@@ -446,9 +446,9 @@ def xeon():
     return out
 
 
-def _xeon_items(spec):
+def _xeon_items(models):
     """"Gold 6148:2.40:20 W-2123:3.60:4" -> [("Gold 6148", "2.40", 20), ...]."""
-    items, words = [], spec.split(" ")
+    items, words = [], models.split(" ")
     pending = ""
     for word in words:
         if word.count(":") == 2:

@@ -40,8 +40,8 @@ def via_zhaoxin():
                  "KaiSheng KH-37800D@2.7GHz"),
     ]
     out = []
-    for gen, tier, spec in rows:
-        for i, name in enumerate(spec.split("|")):
+    for gen, tier, models in rows:
+        for i, name in enumerate(models.split("|")):
             src = "cpuid" if name in ("VIA Esther processor 1500MHz",
                                       "VIA C7-M Processor 1200MHz", "VIA Nano L3050@1800MHz",
                                       "VIA Nano processor      @1800MHz",
@@ -116,7 +116,7 @@ def _mtk():
         # generation 3 (2019)
         ("MT6771", 3, 3.0, " MT6771| mt6771| MT6771V/C| MT6771V/CT| MTK P60 八核| MT6771V/CB"),
         ("MT6771T", 3, 3.0, " MT6771T| MT6771V/WT"), ("MT6768", 3, 3.0, " MT6768| MT6768V/WB| MT6768V/CB|mt6768"),
-        ("MT6779", 3, 3.0, " MT6779| MT6779V/CU| MT6779V/CV|mt6779"), ("MT6769", 3, 3.0, " MT6769V/CZ| MT6769V/CB| MT6769Z| MT6769T|mt6769"),
+        ("MT6779", 3, 3.0, " MT6779| MT6779V/CU| MT6779V/CV|mt6779"), ("MT6769", 3, 3.0, " MT6769V/CZ| MT6769V| MT6769Z| MT6769T|mt6769"),
         ("MT6785", 3, 3.0, " MT6785V/CD| MT6785V/CC|mt6785| MTK G90T 八核"), ("MT8183", 3, 3.0, " MT8183"),
         ("MT8788", 3, 3.0, " MT8788"),
         # generation 4 (2020)
