@@ -1,0 +1,405 @@
+// Checks the processor score table that the library carries at ":/cpu_score/cpu_score.json",
+// read the way client modules read it: through the resource path, parsed as one JSON
+// document, looked up by exact name.
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QResource>
+#include <QSet>
+#include <QVector>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const char *const TablePath = ":/cpu_score/cpu_score.json";
+
+struct Entry
+{
+    QString name;
+    int score = 0;
+};
+
+// The key under which names that differ only in letter case or in spaces meet.
+QString foldRemovingSpaces(const QString &name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (!c.isSpace())
+            out += c;
+    }
+    return out.toCaseFolded();
+}
+
+QString foldCollapsingSpaces(const QString &name)
+{
+    return name.simplified().toCaseFolded();
+}
+
+bool hasInnerRun(const QString &name)
+{
+    return name.trimmed().contains(QLatin1String("  "));
+}
+
+bool isAscii(const QString &name)
+{
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+class tst_CpuScore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void storage();
+    void byteLayout();
+    void entries();
+    void repeats();
+    void variantGroups();
+    void leadingSpaces();
+    void trailingPadding();
+    void innerRuns();
+    void nonAscii();
+    void nameLengths();
+    void scoreRange();
+    void order();
+    void tellingEntries_data();
+    void tellingEntries();
+    void namesOfOtherMakers_data();
+    void namesOfOtherMakers();
+    void lookup();
+
+private:
+    QByteArray m_bytes;
+    QJsonDocument m_document;
+    QVector<Entry> m_entries;
+    QHash<QString, int> m_count; // occurrences by name
+    QHash<QString, int> m_score; // score by name (first occurrence)
+    QStringList m_conflicts; // names whose occurrences disagree in score
+};
+
+void tst_CpuScore::initTestCase()
+{
+    QFile file(QString::fromLatin1(TablePath));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    m_bytes = file.readAll();
+
+    QJsonParseError error;
+    m_document = QJsonDocument::fromJson(m_bytes, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(m_document.isArray());
+
+    for (const QJsonValue &value : m_document.array()) {
+        const QJsonObject object = value.toObject();
+        Entry entry;
+        entry.name = object.value(QLatin1String("a")).toString();
+        entry.score = object.value(QLatin1String("b")).toInt();
+        m_entries.append(entry);
+        if (m_score.contains(entry.name) && m_score.value(entry.name) != entry.score)
+            m_conflicts.append(entry.name);
+        m_score.insert(entry.name, m_score.value(entry.name, entry.score));
+        ++m_count[entry.name];
+    }
+}
+
+void tst_CpuScore::storage()
+{
+    const QResource resource(QString::fromLatin1(TablePath));
+    QVERIFY(resource.isValid());
+    QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
+    QCOMPARE(resource.uncompressedSize(), qint64(376540));
+    QCOMPARE(m_bytes.size(), 376540);
+}
+
+void tst_CpuScore::byteLayout()
+{
+    QVERIFY(!m_bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(m_bytes.startsWith("[{\"a\":\""));
+    QVERIFY(m_bytes.endsWith("}]\r\n"));
+    QCOMPARE(m_bytes.count('\n'), 1);
+    QCOMPARE(m_bytes.count('\r'), 1);
+    QVERIFY(!m_bytes.contains('\\')); // no escape sequences, no backslash in any name
+
+    // one compact line: Qt writes compact JSON with raw UTF-8 and its objects' members in
+    // key order, so the stored line is exactly Qt's compact form (members "a" then "b")
+    QCOMPARE(m_bytes, m_document.toJson(QJsonDocument::Compact) + "\r\n");
+    QCOMPARE(m_bytes.count("{\"a\":\""), m_entries.size());
+    QCOMPARE(m_bytes.count("\",\"b\":"), m_entries.size());
+    QVERIFY(QString::fromUtf8(m_bytes).toUtf8() == m_bytes); // valid UTF-8
+}
+
+void tst_CpuScore::entries()
+{
+    QCOMPARE(m_entries.size(), 6801);
+    for (const QJsonValue &value : m_document.array()) {
+        QVERIFY(value.isObject());
+        const QJsonObject object = value.toObject();
+        QCOMPARE(object.keys(), QStringList({"a", "b"}));
+        QVERIFY(object.value("a").isString());
+        QVERIFY(object.value("b").isDouble());
+        const double score = object.value("b").toDouble();
+        QCOMPARE(score, double(qint64(score))); // an integer
+    }
+}
+
+void tst_CpuScore::repeats()
+{
+    QCOMPARE(m_count.size(), 3384);
+    QMap<int, int> namesByRepeat;
+    for (const int n : qAsConst(m_count))
+        ++namesByRepeat[n];
+    const QMap<int, int> expected{{1, 1552}, {2, 849}, {3, 602}, {4, 209}, {5, 123}, {6, 49}};
+    QCOMPARE(namesByRepeat, expected);
+    QCOMPARE(m_entries.size() - m_count.size(), 3417);
+    QVERIFY2(m_conflicts.isEmpty(), qPrintable(m_conflicts.join(", ")));
+}
+
+void tst_CpuScore::variantGroups()
+{
+    QHash<QString, QStringList> groups;
+    QSet<QString> collapsed;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it) {
+        groups[foldRemovingSpaces(it.key())].append(it.key());
+        collapsed.insert(foldCollapsingSpaces(it.key()));
+    }
+    QCOMPARE(groups.size(), 3300);
+    QCOMPARE(collapsed.size(), 3300); // the same variants, whichever way spaces are folded
+
+    int variantGroups = 0;
+    for (const QStringList &group : qAsConst(groups)) {
+        if (group.size() < 2)
+            continue;
+        ++variantGroups;
+        for (const QString &name : group)
+            QVERIFY2(m_score.value(name) == m_score.value(group.first()),
+                     qPrintable(group.join(" | ")));
+    }
+    QCOMPARE(variantGroups, 84);
+}
+
+void tst_CpuScore::leadingSpaces()
+{
+    int names = 0;
+    int entries = 0;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it) {
+        const QString &name = it.key();
+        if (!name.startsWith(' '))
+            continue;
+        QVERIFY2(!name.startsWith("  "), qPrintable(name));
+        // Android's name of a phone or tablet chip, never an x86 brand string
+        for (const char *word : {"Intel", "AMD", "GHz", "Processor", "Core"})
+            QVERIFY2(!name.contains(QLatin1String(word)), qPrintable(name));
+        ++names;
+        entries += it.value();
+    }
+    QCOMPARE(names, 458);
+    QCOMPARE(entries, 700);
+    for (const char *example : {" vendor Kirin990", " Qualcomm Technologies, Inc KONA",
+                                " MT6769V", " Unisoc SC9863A"})
+        QVERIFY2(m_count.contains(QString::fromUtf8(example)), example);
+}
+
+void tst_CpuScore::trailingPadding()
+{
+    int padded = 0;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it) {
+        const QString &name = it.key();
+        if (!name.endsWith(' '))
+            continue;
+        ++padded;
+        QCOMPARE(name.size(), 47);
+        QVERIFY2(name.startsWith("AMD "), qPrintable(name));
+        const QString trimmed = name.trimmed();
+        QVERIFY2(m_count.contains(trimmed), qPrintable(trimmed));
+        QCOMPARE(m_score.value(trimmed), m_score.value(name));
+    }
+    QCOMPARE(padded, 16);
+    const QString ryzen = QStringLiteral("AMD Ryzen 5 3600 6-Core Processor");
+    QCOMPARE(m_count.value(ryzen + QString(14, ' ')), 1);
+}
+
+void tst_CpuScore::innerRuns()
+{
+    int withRuns = 0;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it)
+        withRuns += hasInnerRun(it.key());
+    QCOMPARE(withRuns, 49);
+    QVERIFY(m_count.contains("Intel(R) Xeon(R) CPU           X5690  @ 3.47GHz"));
+}
+
+void tst_CpuScore::nonAscii()
+{
+    QStringList names;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it) {
+        if (!isAscii(it.key()))
+            names.append(it.key());
+        QCOMPARE(it.key().normalized(QString::NormalizationForm_C), it.key());
+    }
+    QCOMPARE(names.size(), 6);
+    QVERIFY(names.contains(QString::fromUtf8("12th Gen Intel® Core™ i9-12900K")));
+    QVERIFY(names.contains(QString::fromUtf8(" MTK P30 八核")));
+    QVERIFY(m_bytes.contains("\xE5\x85\xAB\xE6\xA0\xB8")); // 八核 as raw UTF-8
+}
+
+void tst_CpuScore::nameLengths()
+{
+    int shortest = INT_MAX;
+    int longest = 0;
+    for (auto it = m_count.cbegin(); it != m_count.cend(); ++it) {
+        shortest = qMin(shortest, int(it.key().size()));
+        longest = qMax(longest, int(it.key().size()));
+    }
+    QCOMPARE(shortest, 6);
+    QCOMPARE(longest, 90);
+}
+
+void tst_CpuScore::scoreRange()
+{
+    QStringList lowest;
+    QStringList highest;
+    for (const Entry &entry : qAsConst(m_entries)) {
+        QVERIFY(entry.score >= 106 && entry.score <= 98039);
+        if (entry.score == 106)
+            lowest.append(entry.name);
+        if (entry.score == 98039)
+            highest.append(entry.name);
+    }
+    QCOMPARE(lowest, QStringList{"Intel(R) Celeron(R) CPU B710 @ 1.60GHz"});
+    highest.sort();
+    highest.removeDuplicates();
+    QCOMPARE(highest, QStringList({"AMD Ryzen Threadripper PRO 3945WX 12-Cores",
+                                   "AMD Ryzen Threadripper PRO 3995WX 64-Cores"}));
+    // wider than 16 bits: a reader that narrows the score loses it
+    QVERIFY(qint16(98039) != 98039);
+    QVERIFY(quint16(98039) != 98039);
+}
+
+void tst_CpuScore::order()
+{
+    const QStringList first{"Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz",
+                            "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz",
+                            "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz", " vendor Kirin990"};
+    const QVector<int> firstScores{5895, 9953, 6294, 5963};
+    for (int i = 0; i < first.size(); ++i) {
+        QCOMPARE(m_entries.at(i).name, first.at(i));
+        QCOMPARE(m_entries.at(i).score, firstScores.at(i));
+    }
+    QCOMPARE(m_entries.last().name, QStringLiteral("Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz"));
+    QCOMPARE(m_entries.last().score, 3158);
+
+    const auto byName = [](const Entry &a, const Entry &b) { return a.name < b.name; };
+    const auto byScore = [](const Entry &a, const Entry &b) { return a.score < b.score; };
+    QVERIFY(!std::is_sorted(m_entries.cbegin(), m_entries.cend(), byName));
+    QVERIFY(!std::is_sorted(m_entries.crbegin(), m_entries.crend(), byName));
+    QVERIFY(!std::is_sorted(m_entries.cbegin(), m_entries.cend(), byScore));
+    QVERIFY(!std::is_sorted(m_entries.crbegin(), m_entries.crend(), byScore));
+
+    // repeats are scattered, not grouped: almost no entry stands next to its own name
+    int adjacent = 0;
+    for (int i = 1; i < m_entries.size(); ++i)
+        adjacent += m_entries.at(i).name == m_entries.at(i - 1).name;
+    QVERIFY2(adjacent < 3417 / 100, qPrintable(QString::number(adjacent)));
+}
+
+void tst_CpuScore::tellingEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("occurrences");
+
+    const auto row = [](const char *tag, const char *name, int score, int occurrences) {
+        QTest::newRow(tag) << QString::fromUtf8(name) << score << occurrences;
+    };
+    row("lowest", "Intel(R) Celeron(R) CPU B710 @ 1.60GHz", 106, 1);
+    row("highest", "AMD Ryzen Threadripper PRO 3995WX 64-Cores", 98039, 1);
+    row("shares highest", "AMD Ryzen Threadripper PRO 3945WX 12-Cores", 98039, -1);
+    row("six times", "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz", 6294, 6);
+    row("i9-9900K", "Intel(R) Core(TM) i9-9900K CPU @ 3.60GHz", 18492, 6);
+    row("I9-9900k", "Intel(R) Core(TM) I9-9900k CPU @ 3.60GHz", 18492, 1);
+    row("Ryzen 5 3600", "AMD Ryzen 5 3600 6-Core Processor", 17794, 4);
+    row("Ryzen 5 3600 padded", "AMD Ryzen 5 3600 6-Core Processor              ", 17794, 1);
+    row("MT6762", " MT6762", 1735, 2);
+    row("mt6762", " mt6762", 1735, 1);
+    row("hi6250", "hi6250", 1893, 4);
+    row("hi6250 with space", " hi6250", 1893, 1);
+    row("vendor Kirin990", " vendor Kirin990", 5963, 4);
+    row("kirin990", "kirin990", 5963, 2);
+    row("Kirin990", " Kirin990", 5963, 1);
+    row("Apple M1", "Apple M1", 14119, 2);
+    row("MTK P30", " MTK P30 八核", 4423, 1);
+    row("first", "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz", 5895, -1);
+    row("second", "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz", 9953, -1);
+    row("last", "Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz", 3158, -1);
+}
+
+void tst_CpuScore::tellingEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(int, score);
+    QFETCH(int, occurrences);
+
+    QVERIFY2(m_count.contains(name), qPrintable(name));
+    QCOMPARE(m_score.value(name), score);
+    if (occurrences > 0)
+        QCOMPARE(m_count.value(name), occurrences);
+}
+
+void tst_CpuScore::namesOfOtherMakers_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Apple M1", "Apple M1 Max", "Snapdragon (TM) 8cx @ 2.84 GHz",
+                             "Microsoft SQ1 @ 3.0 GHz", "ZHAOXIN KaiXian KX-U6780A@2.7GHz",
+                             "VIA C7-D Processor 1800MHz", "kirin990", "exynos990", "mt6785",
+                             "hi3660"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void tst_CpuScore::namesOfOtherMakers()
+{
+    QFETCH(QString, name);
+    QVERIFY2(m_count.contains(name), qPrintable(name));
+}
+
+void tst_CpuScore::lookup()
+{
+    // a reader keeping the first or the last occurrence of each name gets the same table
+    QHash<QString, int> first;
+    QHash<QString, int> last;
+    for (const Entry &entry : qAsConst(m_entries)) {
+        if (!first.contains(entry.name))
+            first.insert(entry.name, entry.score);
+        last.insert(entry.name, entry.score);
+    }
+    QCOMPARE(first, last);
+
+    // exact names: case and space variants are distinct names with one score
+    QVERIFY(last.contains(" MT6762") && last.contains(" mt6762"));
+    QCOMPARE(last.value(" MT6762"), last.value(" mt6762"));
+    QVERIFY(last.contains("hi6250") && last.contains(" hi6250"));
+    QCOMPARE(last.value("hi6250"), last.value(" hi6250"));
+    QVERIFY(!last.contains("MT6762")); // no trimming on lookup
+    QVERIFY(!last.contains("Intel(R) Core(TM) i5-8250U")); // no default, no prefix match
+    QVERIFY(!last.contains(QString()));
+
+    // a reader that collapses spaces merges names, but loses no score
+    QHash<QString, int> collapsed;
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const QString key = it.key().simplified();
+        QVERIFY2(!collapsed.contains(key) || collapsed.value(key) == it.value(),
+                 qPrintable(key));
+        collapsed.insert(key, it.value());
+    }
+    QVERIFY(collapsed.size() < last.size());
+}
+
+QTEST_GUILESS_MAIN(tst_CpuScore)
+#include "tst_cpuscore.moc"
