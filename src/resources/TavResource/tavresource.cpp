@@ -21,13 +21,7 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
         for (const QString &name : names)
             values.insert(name, settings.value(name).toString());
     };
-    readKeys();
-    const QStringList groups = settings.childGroups();
-    for (const QString &group : groups) {
-        settings.beginGroup(group);
-        readKeys();
-        settings.endGroup();
-    }
+    TavTheme::forEachGroup(settings, readKeys);
 
     // One pass in name order; each result is written back at once, so later names see it.
     for (auto it = values.begin(); it != values.end(); ++it) {

@@ -44,13 +44,7 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
         }
     };
 
-    readKeys();
-    const QStringList groups = settings.childGroups();
-    for (const QString &group : groups) {
-        settings.beginGroup(group);
-        readKeys();
-        settings.endGroup();
-    }
+    TavTheme::forEachGroup(settings, readKeys);
 
     // A pending entry can only resolve once the table gains a variable it names, and the table
     // grows only by moving entries out of the pending table: a pass that moves nothing ends it.

@@ -3,6 +3,7 @@
 
 // Internal to the library: the pieces the skin object and the legacy class share.
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,18 @@ QString loadFile(const QString &path);
 
 /// The four application stylesheets, read and joined in precedence order.
 QString composeAppStyleSheet();
+
+/// Calls @p readKeys for the top-level keys, then inside each group, in the reader's order.
+template<typename ReadKeys> void forEachGroup(QSettings &settings, ReadKeys readKeys)
+{
+    readKeys();
+    const QStringList groups = settings.childGroups();
+    for (const QString &group : groups) {
+        settings.beginGroup(group);
+        readKeys();
+        settings.endGroup();
+    }
+}
 
 } // namespace TavTheme
 

@@ -3,6 +3,7 @@
 // the polished widgets.
 
 #include "tavskin.h"
+#include "widgetstate.h"
 
 #include <QApplication>
 #include <QImage>
@@ -25,8 +26,6 @@ public:
 };
 
 namespace {
-
-enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 4, Checked = 8 };
 
 const char *const styleProperty = "PropertyStyle_Morvela";
 const QPoint probeOffset(10, 10);
@@ -108,25 +107,7 @@ struct Probe
             widget->setProperty(styleProperty, style);
         widget->setGeometry(QRect(position, probeSize));
 
-        auto *button = qobject_cast<QAbstractButton *>(widget);
-        if (state & Checked) {
-            button->setCheckable(true);
-            button->setChecked(true);
-        }
-        if (state & Disabled)
-            widget->setEnabled(false);
-        if (state & Pressed)
-            button->setDown(true);
-        if (state & Hover) {
-            // What entering the widget does; a push button also tracks whether the pointer is
-            // over the button itself, from mouse moves.
-            widget->ensurePolished();
-            widget->setAttribute(Qt::WA_UnderMouse, true);
-            const QPointF centre = QRectF(widget->rect()).center();
-            QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre.toPoint()),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &move);
-        }
+        applyWidgetState(widget, state);
     }
 
     QImage render() const { return host->grab().toImage(); }

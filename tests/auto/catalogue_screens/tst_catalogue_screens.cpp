@@ -4,6 +4,7 @@
 // coloured squares this test registers under the paths the rules name.
 
 #include "tavskin.h"
+#include "widgetstate.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -239,8 +240,6 @@ public:
 
 namespace {
 
-enum State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 4, Checked = 8 };
-
 // What the host paints wherever the widgets leave their ground unpainted: a blue that no rule
 // under test uses.
 const QColor HostGround(0x30, 0x60, 0xC0);
@@ -454,30 +453,7 @@ private:
         }
     }
 
-    void applyState(int state)
-    {
-        auto *button = qobject_cast<QAbstractButton *>(m_target);
-        if ((state & (Checked | Pressed)) && !button)
-            qFatal("only buttons can be checked or pressed here");
-        if (state & Checked) {
-            button->setCheckable(true);
-            button->setChecked(true);
-        }
-        if (state & Disabled)
-            m_target->setEnabled(false);
-        if (state & Pressed)
-            button->setDown(true);
-        if (state & Hover) {
-            // What entering the widget does; a button also tracks whether the pointer is over
-            // the button itself, from mouse moves.
-            m_target->ensurePolished();
-            m_target->setAttribute(Qt::WA_UnderMouse, true);
-            const QPointF centre = QRectF(m_target->rect()).center();
-            QMouseEvent move(QEvent::MouseMove, centre, m_target->mapToGlobal(centre.toPoint()),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(m_target, &move);
-        }
-    }
+    void applyState(int state) { applyWidgetState(m_target, state); }
 
     QScopedPointer<QWidget> m_host;
     QWidget *m_target = nullptr;
