@@ -2,9 +2,10 @@
 # Installs what building and testing need on Debian 12, when it is missing (as root or via sudo).
 set -euo pipefail
 
+# libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name.
 packages=(
     cmake ninja-build g++ pkg-config
-    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
     fonts-dejavu-core
 )
 # The sanitizer and fuzzing stages: clang with libFuzzer and the sanitizer runtimes.
