@@ -348,8 +348,7 @@ void tst_ComposedSheets::composition()
 
 void tst_ComposedSheets::catalogue()
 {
-    if (!QFile::exists(CataloguePath))
-        QSKIP("The style catalogue :/qss/TavLogin/GeneratedStyle_Morvela.qss is not built in");
+    QVERIFY2(QFile::exists(CataloguePath), "the style catalogue is not carried");
     const QString text = m_texts.value(CataloguePath);
 
     const QString begin = sectionBanner(QStringLiteral("QWidget Begin"));
@@ -400,8 +399,8 @@ void tst_ComposedSheets::toolButtonBorder()
     QFETCH(QString, styleName);
     QFETCH(QColor, edge);
     QFETCH(QColor, centre);
-    if (!styleName.isEmpty() && !m_texts.value(CataloguePath).contains(styleName))
-        QSKIP("The style catalogue does not hold this look");
+    QVERIFY2(styleName.isEmpty() || m_texts.value(CataloguePath).contains(styleName),
+             qPrintable(styleName));
 
     Host host(Qt::black);
     auto *button = new QToolButton(&host);

@@ -106,8 +106,7 @@ void tst_LibraryLoad::bytesAndStorage()
     QFETCH(bool, compressed);
 
     const QResource resource(path);
-    if (!resource.isValid())
-        QSKIP("not carried yet");
+    QVERIFY2(resource.isValid(), qPrintable(path));
     QCOMPARE(resource.compressionAlgorithm() != QResource::NoCompression, compressed);
     if (compressed)
         QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
