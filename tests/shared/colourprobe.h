@@ -1,0 +1,118 @@
+#ifndef COLOURPROBE_H
+#define COLOURPROBE_H
+
+#include <QColor>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+// Reading colours off rendered widgets.
+
+/// Rendering rounds each channel once or twice (blending, premultiplied alpha): two steps of 255
+/// are the most an exact colour moves; anything further is another colour.
+constexpr int ColourTolerance = 2;
+
+inline bool near(const QColor &a, const QColor &b, int tolerance = ColourTolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+/// A fraction as the engine reads it: an alpha of 1 or less is a share of full opacity.
+inline QColor rgbaF(int r, int g, int b, qreal a)
+{
+    return QColor(r, g, b, qRound(a * 255));
+}
+
+/// @p colour painted over an opaque @p ground.
+inline QColor over(const QColor &colour, const QColor &ground)
+{
+    const qreal a = colour.alphaF();
+    return QColor(qRound(colour.red() * a + ground.red() * (1 - a)),
+                  qRound(colour.green() * a + ground.green() * (1 - a)),
+                  qRound(colour.blue() * a + ground.blue() * (1 - a)));
+}
+
+inline QString describe(const QColor &colour)
+{
+    return colour.alpha() == 255 ? colour.name() : colour.name(QColor::HexArgb);
+}
+
+/// The most frequent colour of @p image, and with @p skip the most frequent other than it.
+inline QColor dominantColour(const QImage &image, const QColor &skip = QColor())
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (skip.isValid() && near(QColor::fromRgba(it.key()), skip))
+            continue;
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return bestCount < 0 ? QColor() : QColor::fromRgba(best);
+}
+
+/**
+ * The stand-in pictures a test registers under the paths that the stylesheets name (see
+ * tav_add_picture_stand_ins): each an opaque square of a colour of its own.
+ */
+class StandIns
+{
+public:
+    static QColor colour(const QString &path) { return table().value(path); }
+
+    /// The stand-in whose colour covers most of @p image, or an empty string.
+    static QString shownIn(const QImage &image)
+    {
+        QHash<QString, int> counts;
+        const QMap<QString, QColor> &pictures = table();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+                    if (near(pixel, it.value(), 1))
+                        ++counts[it.key()];
+                }
+            }
+        }
+        QString best;
+        int bestCount = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > bestCount) {
+                best = it.key();
+                bestCount = it.value();
+            }
+        }
+        return best;
+    }
+
+private:
+    static const QMap<QString, QColor> &table()
+    {
+        static const QMap<QString, QColor> pictures = [] {
+            QMap<QString, QColor> result;
+            QFile file(QStringLiteral(":/tav-test/stand-ins.txt"));
+            if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                while (!file.atEnd()) {
+                    const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+                    if (fields.size() == 2)
+                        result.insert(QString::fromUtf8(fields.at(0)),
+                                      QColor(QString::fromLatin1(fields.at(1))));
+                }
+            }
+            return result;
+        }();
+        return pictures;
+    }
+};
+
+#endif // COLOURPROBE_H

@@ -1,0 +1,268 @@
+#ifndef SCREENSHEETS_H
+#define SCREENSHEETS_H
+
+// The per-screen stylesheets as the client uses them: the application-wide stylesheet installed
+// by the theme, then a screen's own file read by its resource path and set on the screen's top
+// widget, whose tree carries the object names, client classes and style switches the file
+// selects on. Each test directory adds rows to two tables, from files of its own:
+//   - SheetFacts: what a file is (bytes, byte-order mark, line ends, what Qt's parser counts);
+//   - ScreenLook: one behaviour, read back from Qt (pixels, pictures, palettes, properties).
+// The shared driver, screensheetstest.cpp, runs both tables.
+
+#include "clientwidgets.h"
+#include "colourprobe.h"
+#include "widgetstate.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+/// What a Part states about one file; -1 where it states nothing.
+struct SheetFacts
+{
+    SheetFacts() = default;
+    SheetFacts(const QString &path, bool byteOrderMark, bool finalLineBreak, int rules = -1,
+               int selectors = -1, int declarations = -1, int bytes = -1, int lines = -1,
+               std::function<QString(const QString &)> prepare = {})
+        : path(path)
+        , byteOrderMark(byteOrderMark)
+        , finalLineBreak(finalLineBreak)
+        , rules(rules)
+        , selectors(selectors)
+        , declarations(declarations)
+        , bytes(bytes)
+        , lines(lines)
+        , prepare(std::move(prepare))
+    {
+    }
+
+    QString path;
+    bool byteOrderMark = false;
+    bool finalLineBreak = true;
+    int rules = -1;
+    int selectors = -1;
+    int declarations = -1;
+    int bytes = -1;
+    int lines = -1;
+    /// For templates: the text as the client fills it before applying it.
+    std::function<QString(const QString &)> prepare;
+};
+
+/// The host window of a screen: paints one opaque colour, so that translucent grounds read.
+class ScreenHost : public QWidget
+{
+public:
+    static QColor ground() { return QColor(0x30, 0x60, 0xC0); }
+
+    ScreenHost() { resize(480, 360); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), ground()); }
+};
+
+/// Builds one screen: its top widget (which gets the stylesheet) and the widgets inside it.
+class Screen
+{
+public:
+    explicit Screen(ScreenHost *host)
+        : m_host(host)
+    {
+    }
+
+    ScreenHost *host() const { return m_host; }
+    QWidget *topWidget() const { return m_top; }
+
+    /// The screen's top widget, of the client's class @p clientClass if given, filling the host.
+    template<class T = QWidget>
+    T *top(const char *clientClass = nullptr, const QString &objectName = QString())
+    {
+        T *widget = clientClass ? clientWidget<T>(clientClass, m_host, objectName) : new T(m_host);
+        widget->setObjectName(objectName);
+        widget->setGeometry(m_host->rect());
+        m_top = widget;
+        return widget;
+    }
+
+    /// A screen that is a window of its own (a menu, a pop-up).
+    template<class T>
+    T *window(const char *clientClass = nullptr, const QString &objectName = QString())
+    {
+        T *widget = clientClass ? clientWidget<T>(clientClass, nullptr, objectName) : new T;
+        widget->setObjectName(objectName);
+        m_top = widget;
+        m_owned.reset(widget);
+        return widget;
+    }
+
+    /// A Qt widget inside @p parent.
+    template<class T = QWidget>
+    T *add(QWidget *parent, const QString &objectName,
+           const QRect &geometry = QRect(20, 20, 160, 48))
+    {
+        T *widget = new T(parent);
+        widget->setObjectName(objectName);
+        widget->setGeometry(geometry);
+        return widget;
+    }
+
+    /// A widget of the client's class @p clientClass inside @p parent.
+    template<class T = QWidget>
+    T *addClient(const char *clientClass, QWidget *parent, const QString &objectName = QString(),
+                 const QRect &geometry = QRect(20, 20, 160, 48))
+    {
+        T *widget = clientWidget<T>(clientClass, parent, objectName);
+        widget->setGeometry(geometry);
+        return widget;
+    }
+
+private:
+    ScreenHost *m_host;
+    QWidget *m_top = nullptr;
+    QScopedPointer<QWidget> m_owned;
+};
+
+/// What a row reads back from Qt once the widget is rendered in its state.
+using Reading = std::function<QVariant(QWidget *widget, const QImage &rendered)>;
+
+namespace Read {
+
+/// The colour that covers most of the widget: its ground.
+inline Reading ground()
+{
+    return [](QWidget *, const QImage &image) { return QVariant(dominantColour(image)); };
+}
+
+/// The pixel at @p point of the widget; negative coordinates count from the right or bottom.
+inline Reading pixel(QPoint point)
+{
+    return [point](QWidget *, const QImage &image) {
+        const int x = point.x() < 0 ? image.width() + point.x() : point.x();
+        const int y = point.y() < 0 ? image.height() + point.y() : point.y();
+        return QVariant(image.pixelColor(x, y));
+    };
+}
+
+/// The most frequent colour after the ground: text drawn in full blocks, or a border.
+inline Reading second()
+{
+    return [](QWidget *, const QImage &image) {
+        return QVariant(dominantColour(image, dominantColour(image)));
+    };
+}
+
+/// The resource path of the stand-in picture the widget shows, or an empty string.
+inline Reading picture()
+{
+    return [](QWidget *, const QImage &image) { return QVariant(StandIns::shownIn(image)); };
+}
+
+/// A colour of the widget's palette after polishing, where the engine puts "color" and grounds.
+inline Reading palette(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active)
+{
+    return [role, group](QWidget *widget, const QImage &) {
+        return QVariant(widget->palette().color(group, role));
+    };
+}
+
+inline Reading property(const char *name)
+{
+    return [name](QWidget *widget, const QImage &) { return widget->property(name); };
+}
+
+inline Reading fontPixelSize()
+{
+    return [](QWidget *widget, const QImage &) { return QVariant(widget->font().pixelSize()); };
+}
+
+inline Reading fontWeight()
+{
+    return [](QWidget *widget, const QImage &) { return QVariant(widget->font().weight()); };
+}
+
+inline Reading minimumSize()
+{
+    return [](QWidget *widget, const QImage &) { return QVariant(widget->minimumSize()); };
+}
+
+inline Reading sizeHint()
+{
+    return [](QWidget *widget, const QImage &) { return QVariant(widget->sizeHint()); };
+}
+
+} // namespace Read
+
+/// One behaviour of a screen's stylesheet.
+struct ScreenLook
+{
+    ScreenLook() = default;
+    ScreenLook(const QString &sheet, std::function<QWidget *(Screen &)> build, int state,
+               Reading read, const QVariant &expected,
+               std::function<QString(const QString &)> prepare = {},
+               std::function<void(QWidget *)> then = {})
+        : sheet(sheet)
+        , build(std::move(build))
+        , state(state)
+        , read(std::move(read))
+        , expected(expected)
+        , prepare(std::move(prepare))
+        , then(std::move(then))
+    {
+    }
+
+    QString sheet;
+    /// Builds the screen and returns the widget to read.
+    std::function<QWidget *(Screen &)> build;
+    int state = Normal;
+    Reading read;
+    QVariant expected;
+    /// For templates: the text as the client fills it before applying it.
+    std::function<QString(const QString &)> prepare;
+    /// What the client does once the screen is shown (open a menu, highlight an item).
+    std::function<void(QWidget *)> then;
+};
+
+struct NamedSheetFacts
+{
+    const char *name;
+    SheetFacts facts;
+};
+
+struct NamedScreenLook
+{
+    const char *name;
+    ScreenLook look;
+};
+
+/// The tables; each file of a test adds its rows with a static Rows object.
+class ScreenTables
+{
+public:
+    static QVector<NamedSheetFacts> &facts()
+    {
+        static QVector<NamedSheetFacts> rows;
+        return rows;
+    }
+    static QVector<NamedScreenLook> &looks()
+    {
+        static QVector<NamedScreenLook> rows;
+        return rows;
+    }
+
+    struct Rows
+    {
+        Rows(std::initializer_list<NamedSheetFacts> facts,
+             std::initializer_list<NamedScreenLook> looks = {})
+        {
+            ScreenTables::facts() += QVector<NamedSheetFacts>(facts);
+            ScreenTables::looks() += QVector<NamedScreenLook>(looks);
+        }
+    };
+};
+
+#endif // SCREENSHEETS_H

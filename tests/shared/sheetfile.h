@@ -1,0 +1,74 @@
+#ifndef SHEETFILE_H
+#define SHEETFILE_H
+
+#include <QtGui/private/qcssparser_p.h>
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <algorithm>
+
+// Reading stylesheets as the client reads them, and counting what Qt's own parser makes of them.
+
+inline QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline const QByteArray &byteOrderMark()
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    return bom;
+}
+
+/// UTF-8 text without the byte-order mark, which is no part of a stylesheet.
+inline QString decodeSheet(QByteArray bytes)
+{
+    if (bytes.startsWith(byteOrderMark()))
+        bytes.remove(0, byteOrderMark().size());
+    return QString::fromUtf8(bytes);
+}
+
+struct ParsedSheet
+{
+    bool parsed = false;
+    int rules = 0;
+    int selectors = 0;
+    int declarations = 0;
+    /// The rules in file order; the selectors of one rule in no particular order.
+    QVector<QCss::StyleRule> styleRules;
+};
+
+/// The parser skips a declaration it cannot read and still reports success: callers compare the
+/// counts too, or ask the checker.
+inline ParsedSheet parseSheet(const QString &text)
+{
+    ParsedSheet result;
+    QCss::StyleSheet sheet;
+    QCss::Parser parser(text);
+    result.parsed = parser.parse(&sheet);
+    // Parsing ends by indexing the rules: one entry per selector, named after the class or object
+    // name it ends with and carrying the rule's position as its order.
+    QMap<int, QCss::StyleRule> byOrder;
+    const auto collect = [&byOrder](const QCss::StyleRule &entry) {
+        QCss::StyleRule &rule = byOrder[entry.order];
+        rule.order = entry.order;
+        rule.selectors += entry.selectors;
+        rule.declarations = entry.declarations;
+    };
+    std::for_each(sheet.styleRules.cbegin(), sheet.styleRules.cend(), collect);
+    std::for_each(sheet.nameIndex.cbegin(), sheet.nameIndex.cend(), collect);
+    std::for_each(sheet.idIndex.cbegin(), sheet.idIndex.cend(), collect);
+    result.styleRules = byOrder.values().toVector();
+    result.rules = result.styleRules.size();
+    for (const QCss::StyleRule &rule : qAsConst(result.styleRules)) {
+        result.selectors += rule.selectors.size();
+        result.declarations += rule.declarations.size();
+    }
+    return result;
+}
+
+#endif // SHEETFILE_H
