@@ -26,10 +26,13 @@
 /// What a Part states about one file; -1 where it states nothing.
 struct SheetFacts
 {
+    /// What a few files hold beyond the per-screen rule (ASCII, no at sign).
+    enum Allowance { NonAsciiComments = 1, AtSigns = 2 };
+
     SheetFacts() = default;
     SheetFacts(const QString &path, bool byteOrderMark, bool finalLineBreak, int rules = -1,
                int selectors = -1, int declarations = -1, int bytes = -1, int lines = -1,
-               std::function<QString(const QString &)> prepare = {})
+               std::function<QString(const QString &)> prepare = {}, int allowances = 0)
         : path(path)
         , byteOrderMark(byteOrderMark)
         , finalLineBreak(finalLineBreak)
@@ -39,6 +42,7 @@ struct SheetFacts
         , bytes(bytes)
         , lines(lines)
         , prepare(std::move(prepare))
+        , allowances(allowances)
     {
     }
 
@@ -52,6 +56,7 @@ struct SheetFacts
     int lines = -1;
     /// For templates: the text as the client fills it before applying it.
     std::function<QString(const QString &)> prepare;
+    int allowances = 0;
 };
 
 /// The host window of a screen: paints one opaque colour, so that translucent grounds read.

@@ -85,8 +85,10 @@ void tst_ScreenSheets::files()
     QCOMPARE(body.count('\n'), body.count("\r\n"));
     QCOMPARE(body.count('\r'), body.count("\r\n"));
     QCOMPARE(body.endsWith("\r\n"), facts.finalLineBreak);
-    QVERIFY2(std::all_of(body.cbegin(), body.cend(), [](char c) { return uchar(c) < 0x80; }),
-             "a per-screen stylesheet is ASCII");
+    if (!(facts.allowances & SheetFacts::NonAsciiComments)) {
+        QVERIFY2(std::all_of(body.cbegin(), body.cend(), [](char c) { return uchar(c) < 0x80; }),
+                 "a per-screen stylesheet is ASCII");
+    }
     if (facts.bytes >= 0)
         QCOMPARE(bytes.size(), facts.bytes);
     if (facts.lines >= 0)
@@ -94,7 +96,8 @@ void tst_ScreenSheets::files()
 
     QString text = decodeSheet(bytes);
     // Nobody replaces theme references in a screen's file.
-    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("@[\\w{]"))));
+    if (!(facts.allowances & SheetFacts::AtSigns))
+        QVERIFY(!text.contains(QRegularExpression(QStringLiteral("@[\\w{]"))));
     if (facts.prepare)
         text = facts.prepare(text);
 
