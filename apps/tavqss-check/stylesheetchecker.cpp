@@ -204,7 +204,7 @@ bool isBackgroundWord(const Value &value)
     };
     if (value.type != Value::Identifier && value.type != Value::KnownIdentifier)
         return false;
-    return words.contains(value.variant.toString().toLower()) || isNone(value);
+    return words.contains(value.toString().toLower()) || isNone(value);
 }
 
 // Positions in the text: lines and columns from character offsets.
@@ -366,9 +366,23 @@ void SheetWalker::failRule(int ruleStart)
     at = qBound(0, at, qMax(0, p.symbols.size() - 1));
     if (p.index >= p.symbols.size() && p.errorIndex < 0)
         at = p.symbols.size();
+    // Blanks and comments are one kind of symbol: name what follows them.
+    while (at < p.symbols.size() && p.symbols.at(at).token == S)
+        ++at;
     const Symbol symbol = at < p.symbols.size() ? p.symbols.at(at) : Symbol();
     QString message = QStringLiteral("Qt's parser stops at %1").arg(describeToken(symbol));
-    if (symbol.token == ATKEYWORD_SYM || (symbol.len > 0 && symbol.lexem() == QLatin1String("@")))
+    // The scanner ends where it meets a character no token begins with; the text after it
+    // never reaches the parser.
+    const int end = offsetOf(p.symbols.size());
+    const QString rest = m_text.mid(end).trimmed();
+    const bool unread = at >= p.symbols.size() && !rest.isEmpty();
+    if (unread) {
+        message = QStringLiteral("Qt's parser cannot read on from '%1'")
+                      .arg(rest.left(rest.indexOf(QRegularExpression(QStringLiteral("[\\s;]"))))
+                               .left(40));
+    }
+    if (!m_composed
+        && (symbol.token == ATKEYWORD_SYM || (unread && rest.startsWith(QLatin1Char('@')))))
         message += QStringLiteral(" (theme references are replaced only in the application-wide "
                                   "stylesheet)");
     message += m_rejected ? QStringLiteral("; found after the first rejection")
@@ -932,63 +946,106 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
                                                     bool composed) const
 {
     QVector<StyleSheetFinding> findings;
-    QString resolved = text;
-    QVector<Replacement> replacements;
+    const TextPositions positions(text);
+    const auto note = [&](int at, StyleSheetFinding::Severity severity, const QString &check,
+                          const QString &message) {
+        StyleSheetFinding finding;
+        finding.path = path;
+        finding.line = positions.line(at);
+        finding.column = positions.column(at);
+        finding.severity = severity;
+        finding.check = check;
+        finding.message = message;
+        findings.append(finding);
+    };
+
+    // Comments and image paths, where a text that looks like a reference or a placeholder does
+    // no harm.
+    static const QRegularExpression urlOrComment(QStringLiteral("url\\([^)]*\\)|/\\*.*?\\*/"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    QVector<QPair<int, int>> inert;
+    auto spans = urlOrComment.globalMatch(text);
+    while (spans.hasNext()) {
+        const auto span = spans.next();
+        inert.append({span.capturedStart(), span.capturedEnd()});
+    }
+    const auto isInert = [&inert](int at) {
+        return std::any_of(inert.cbegin(), inert.cend(),
+                           [at](auto span) { return at >= span.first && at < span.second; });
+    };
+
+    // What Qt reads instead of the text as written: theme values for references, numbers for
+    // the placeholders of a template.
+    struct Edit
+    {
+        int start;
+        int length;
+        QString text;
+    };
+    QVector<Edit> edits;
 
     if (composed && m_hasThemeValues) {
         // The engine's reference form; what it cannot resolve stays as written.
         static const QRegularExpression reference(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
-        static const QRegularExpression urlOrComment(
-            QStringLiteral("url\\([^)]*\\)|/\\*.*?\\*/"),
-            QRegularExpression::DotMatchesEverythingOption);
-        QVector<QPair<int, int>> harmless;
-        auto spans = urlOrComment.globalMatch(text);
-        while (spans.hasNext()) {
-            const auto span = spans.next();
-            harmless.append({span.capturedStart(), span.capturedEnd()});
-        }
-        const TextPositions positions(text);
-        resolved.clear();
-        int copied = 0;
         auto matches = reference.globalMatch(text);
         while (matches.hasNext()) {
             const auto match = matches.next();
             QString name = match.captured(0);
             name.remove(QLatin1Char('@')).remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-            resolved += text.midRef(copied, match.capturedStart() - copied);
-            copied = match.capturedEnd();
             const auto value = m_themeValues.constFind(name);
             if (value != m_themeValues.cend()) {
-                replacements.append({resolved.size(), value->size(), match.capturedStart(),
-                                     match.capturedLength()});
-                resolved += *value;
-                continue;
-            }
-            resolved += match.captured(0);
-            const int at = match.capturedStart();
-            const bool inert = std::any_of(harmless.cbegin(), harmless.cend(), [at](auto span) {
-                return at >= span.first && at < span.second;
-            });
-            StyleSheetFinding finding;
-            finding.path = path;
-            finding.line = positions.line(at);
-            finding.column = positions.column(at);
-            finding.check = QStringLiteral("unresolved-reference");
-            if (inert) {
-                finding.severity = StyleSheetFinding::Note;
-                finding.message = QStringLiteral("'%1' reads as a theme reference; the built-in "
-                                                 "theme defines no '%2', so it stays as written")
-                                      .arg(match.captured(0), name);
+                edits.append({int(match.capturedStart()), int(match.capturedLength()), *value});
+            } else if (isInert(match.capturedStart())) {
+                note(match.capturedStart(), StyleSheetFinding::Note,
+                     QStringLiteral("unresolved-reference"),
+                     QStringLiteral("'%1' reads as a theme reference; the built-in theme defines "
+                                    "no '%2', so it stays as written")
+                         .arg(match.captured(0), name));
             } else {
-                finding.severity = StyleSheetFinding::Error;
-                finding.message = QStringLiteral("the built-in theme defines no variable '%1' for "
-                                                 "the reference '%2'")
-                                      .arg(name, match.captured(0));
+                note(match.capturedStart(), StyleSheetFinding::Error,
+                     QStringLiteral("unresolved-reference"),
+                     QStringLiteral("the built-in theme defines no variable '%1' for the "
+                                    "reference '%2'")
+                         .arg(name, match.captured(0)));
             }
-            findings.append(finding);
         }
-        resolved += text.midRef(copied);
     }
+
+    // A template's numbered placeholders ("%1px"), which the client fills before applying it.
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9][0-9]?"));
+    auto holes = placeholder.globalMatch(text);
+    QStringList filled;
+    int firstHole = -1;
+    while (holes.hasNext()) {
+        const auto hole = holes.next();
+        if (isInert(hole.capturedStart()))
+            continue;
+        if (firstHole < 0)
+            firstHole = hole.capturedStart();
+        if (!filled.contains(hole.captured(0)))
+            filled.append(hole.captured(0));
+        edits.append({int(hole.capturedStart()), int(hole.capturedLength()), QStringLiteral("0")});
+    }
+    if (firstHole >= 0) {
+        note(firstHole, StyleSheetFinding::Note, QStringLiteral("template"),
+             QStringLiteral("%1 %2 placeholders that the client fills; checked with 0 in their "
+                            "place")
+                 .arg(filled.join(QStringLiteral(", ")),
+                      filled.size() == 1 ? QStringLiteral("is a") : QStringLiteral("are")));
+    }
+
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit &a, const Edit &b) { return a.start < b.start; });
+    QString resolved;
+    QVector<Replacement> replacements;
+    int copied = 0;
+    for (const Edit &edit : qAsConst(edits)) {
+        resolved += text.midRef(copied, edit.start - copied);
+        replacements.append({resolved.size(), edit.text.size(), edit.start, edit.length});
+        resolved += edit.text;
+        copied = edit.start + edit.length;
+    }
+    resolved += text.midRef(copied);
 
     std::function<bool(const QString &)> images;
     if (m_checkImages)
