@@ -3,11 +3,14 @@
 
 #include <tavskin.h>
 
+#include "stylesheetchecker.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -182,6 +186,40 @@ int main(int argc, char *argv[])
         << replaced.join(QStringLiteral(", ")) << (replaced.isEmpty() ? "" : ")") << '\n';
     out << "references missing: " << missing.size() << (missing.isEmpty() ? "" : " (")
         << missing.join(QStringLiteral(", ")) << (missing.isEmpty() ? "" : ")") << '\n';
+
+    // Every stylesheet the library carries, as Qt's parser reads it: the composed ones as the
+    // engine installed them, the templates with their placeholders filled as a client fills them.
+    QStringList carried;
+    QDirIterator sheets(QStringLiteral(":/"), {QStringLiteral("*.qss")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (sheets.hasNext()) {
+        const QString path = sheets.next();
+        if (path.startsWith(QLatin1String(":/qss/")) || path.startsWith(QLatin1String(":/im/qss/")))
+            carried.append(path);
+    }
+    std::sort(carried.begin(), carried.end());
+    const StyleSheetChecker checker;
+    const auto clean = [&checker](const QString &path, const QString &text) {
+        const QVector<StyleSheetFinding> findings = checker.check(path, text);
+        return std::none_of(findings.cbegin(), findings.cend(), [](const StyleSheetFinding &f) {
+            return f.severity == StyleSheetFinding::Error;
+        });
+    };
+    const bool installedClean = clean(QStringLiteral("installed stylesheet"), installed);
+    QStringList rejected;
+    for (const QString &path : qAsConst(carried)) {
+        const bool composed
+            = std::any_of(std::begin(composedFiles), std::end(composedFiles),
+                          [&path](const char *name) { return path == QLatin1String(name); });
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        if (composed ? !installedClean : !clean(path, StyleSheetChecker::decode(file.readAll())))
+            rejected.append(path);
+    }
+    out << "stylesheets carried: " << carried.size()
+        << " of 76, parsed cleanly by Qt: " << carried.size() - rejected.size() << '\n';
+    for (const QString &path : qAsConst(rejected))
+        out << "  not clean: " << path << " (tavqss-check " << path << " tells why)\n";
     out.flush();
 
     QScopedPointer<QDialog> window(sampleWindow());
