@@ -14,27 +14,38 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    qInfo() << "theme name:" << settings.value(QStringLiteral("ThemeName")).toString();
+    qInfo() << "theme name:" << TavTheme::stringValue(settings, QStringLiteral("ThemeName"));
 
     const auto readKeys = [&]() {
         const QStringList names = settings.childKeys();
         for (const QString &name : names)
-            values.insert(name, settings.value(name).toString());
+            values.insert(name, TavTheme::stringValue(settings, name));
     };
     TavTheme::forEachGroup(settings, readKeys);
 
     // One pass in name order; each result is written back at once, so later names see it.
+    qint64 tableLength = 0;
+    for (const QString &value : qAsConst(values))
+        tableLength += value.size();
     for (auto it = values.begin(); it != values.end(); ++it) {
-        const QStringList references = TavTheme::collectReferences(pattern, it.value(), false);
-        if (references.isEmpty())
+        const TavTheme::Resolution resolution = TavTheme::resolve(
+            pattern, it.value(),
+            [&values](const QString &reference) { return matchedValue(values, reference); },
+            TavTheme::ReferenceList::Every, TavTheme::MissingReference::Remove,
+            TavTheme::maximumValueLength);
+        if (!resolution.refused.isEmpty())
+            qWarning() << "theme variable" << it.key() << "keeps" << resolution.refused
+                       << "as written: its value would grow past" << TavTheme::maximumValueLength
+                       << "characters";
+        if (tableLength - it.value().size() + resolution.text.size()
+            > TavTheme::maximumTableLength) {
+            qWarning() << "theme variable" << it.key()
+                       << "is left as written: the theme would grow past"
+                       << TavTheme::maximumTableLength << "characters";
             continue;
-        QString work = it.value();
-        for (const QString &reference : references) {
-            const QString value = matchedValue(values, reference);
-            if (TavTheme::replacementFits(work, reference, value, TavTheme::maximumValueLength))
-                work.replace(reference, value, Qt::CaseSensitive);
         }
-        it.value() = work;
+        tableLength += resolution.text.size() - it.value().size();
+        it.value() = resolution.text;
     }
 }
 
@@ -50,14 +61,16 @@ QString matchedValue(const QMap<QString, QString> &values, const QString &refere
 void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpression &pattern,
                      QString &sheet)
 {
-    const QStringList references = TavTheme::collectReferences(pattern, sheet, true);
-    for (const QString &reference : references) {
-        const QString value = matchedValue(values, reference);
-        if (!value.isEmpty()
-            && TavTheme::replacementFits(sheet, reference, value,
-                                         TavTheme::maximumStyleSheetLength))
-            sheet.replace(reference, value, Qt::CaseSensitive);
-    }
+    const TavTheme::Resolution resolution = TavTheme::resolve(
+        pattern, sheet,
+        [&values](const QString &reference) { return matchedValue(values, reference); },
+        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
+        TavTheme::maximumStyleSheetLength);
+    for (const QString &reference : resolution.refused)
+        qWarning() << "theme reference" << reference
+                   << "is not replaced: the style sheet would grow past"
+                   << TavTheme::maximumStyleSheetLength << "characters";
+    sheet = resolution.text;
 }
 
 } // namespace TavLegacyTheme

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QDebug>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+
+#include <set>
 
 TavSkinPrivate::TavSkinPrivate()
     : pattern(TavTheme::newReferencePattern())
@@ -36,7 +39,7 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
                            .arg(name);
                 continue;
             }
-            const QString value = settings.value(name).toString();
+            const QString value = TavTheme::stringValue(settings, name);
             if (hasReference(value))
                 pending.insert(name, value);
             else
@@ -45,35 +48,92 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
     };
 
     TavTheme::forEachGroup(settings, readKeys);
+    resolvePending(pending);
+}
 
-    // A pending entry can only resolve once the table gains a variable it names, and the table
-    // grows only by moving entries out of the pending table: a pass that moves nothing ends it.
-    bool moved = !pending.isEmpty();
-    while (moved) {
-        moved = false;
-        for (auto it = pending.begin(); it != pending.end();) {
-            QString work = it.value();
-            bool complete = true;
-            const QStringList references = TavTheme::collectReferences(*pattern, work, true);
-            for (const QString &reference : references) {
-                const QString value = matchedValue(reference);
-                if (value.isEmpty()
-                    || !TavTheme::replacementFits(work, reference, value,
-                                                  TavTheme::maximumValueLength))
-                    complete = false;
-                else
-                    work.replace(reference, value, Qt::CaseSensitive);
+// The pending entries resolve as passes in name order would resolve them, without the passes:
+// an entry is taken up once everything it names has a value, at the point of the pass where it
+// would come next, so each entry is resolved once whatever the order of its chain.
+void TavSkinPrivate::resolvePending(QMap<QString, QString> &pending)
+{
+    if (pending.isEmpty())
+        return;
+    using Slot = QPair<int, QString>; // the pass, and the name's place in it
+    std::set<Slot> due;
+    QHash<QString, QStringList> waiting; // a variable name, and the entries that wait for it
+    QHash<QString, QStringList> users; // a variable name, and the pending entries that name it
+    QHash<QString, int> unknown; // an entry, and how many of its names have no value yet
+    qint64 tableLength = 0;
+    for (const QString &value : qAsConst(values))
+        tableLength += value.size();
+
+    const auto present = [this](const QString &name) { return !values.value(name).isEmpty(); };
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        int absent = 0;
+        QSet<QString> names;
+        for (const QString &reference : TavTheme::collectReferences(*pattern, it.value(), true))
+            names.insert(TavTheme::variableName(reference));
+        for (const QString &name : qAsConst(names)) {
+            users[name].append(it.key());
+            if (!present(name)) {
+                waiting[name].append(it.key());
+                ++absent;
             }
-            if (complete) {
-                values.insert(it.key(), work);
-                it = pending.erase(it);
-                moved = true;
-            } else {
-                ++it;
+        }
+        unknown.insert(it.key(), absent);
+        if (absent == 0)
+            due.insert({1, it.key()});
+    }
+
+    QSet<QString> tooLong;
+    const auto schedule = [&](const Slot &now, const QString &name) {
+        due.insert({name > now.second ? now.first : now.first + 1, name});
+    };
+    while (!due.empty()) {
+        const Slot now = *due.begin();
+        due.erase(due.begin());
+        const auto entry = pending.find(now.second);
+        if (entry == pending.end())
+            continue;
+        const TavTheme::Resolution resolution = TavTheme::resolve(
+            *pattern, entry.value(),
+            [this](const QString &reference) { return matchedValue(reference); },
+            TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
+            TavTheme::maximumValueLength);
+        if (!resolution.missing.isEmpty())
+            continue;
+        const qint64 replacedLength = values.value(now.second).size();
+        if (!resolution.refused.isEmpty()
+            || tableLength - replacedLength + resolution.text.size()
+                > TavTheme::maximumTableLength) {
+            // Tried again only if a value it names changes.
+            tooLong.insert(now.second);
+            continue;
+        }
+        tooLong.remove(now.second);
+        const bool changed = values.contains(now.second);
+        tableLength += resolution.text.size() - replacedLength;
+        values.insert(now.second, resolution.text);
+        pending.erase(entry);
+        for (const QString &name : waiting.take(now.second)) {
+            if (--unknown[name] == 0)
+                schedule(now, name);
+        }
+        // A plain value overwritten by the resolved one: what read the plain one reads anew.
+        if (changed) {
+            for (const QString &name : users.value(now.second)) {
+                if (unknown.value(name) == 0 && pending.contains(name))
+                    schedule(now, name);
             }
         }
     }
 
+    for (const QString &name : pending.keys()) {
+        if (tooLong.contains(name))
+            qWarning() << "theme variable" << name << "is not resolved: its value would grow past"
+                       << TavTheme::maximumValueLength << "characters, or the theme past"
+                       << TavTheme::maximumTableLength;
+    }
     if (!pending.isEmpty())
         qWarning() << "some keys not assigned value, these keys ignored: " << pending.keys();
 }
@@ -100,20 +160,17 @@ void TavSkinPrivate::applyAppStyleShee()
 
 QString TavSkinPrivate::resolveStyleSheet(QString sheet) const
 {
-    QStringList missing;
-    const QStringList references = TavTheme::collectReferences(*pattern, sheet, true);
-    for (const QString &reference : references) {
-        const QString value = matchedValue(reference);
-        if (value.isEmpty()
-            || !TavTheme::replacementFits(sheet, reference, value,
-                                          TavTheme::maximumStyleSheetLength))
-            missing.append(reference);
-        else
-            sheet.replace(reference, value, Qt::CaseSensitive);
-    }
-    if (!missing.isEmpty())
-        qWarning() << "some keys not assigned value, these keys ignored: " << missing;
-    return sheet;
+    const TavTheme::Resolution resolution = TavTheme::resolve(
+        *pattern, sheet, [this](const QString &reference) { return matchedValue(reference); },
+        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
+        TavTheme::maximumStyleSheetLength);
+    for (const QString &reference : resolution.refused)
+        qWarning() << "theme reference" << reference
+                   << "is not replaced: the style sheet would grow past"
+                   << TavTheme::maximumStyleSheetLength << "characters";
+    if (!resolution.missing.isEmpty())
+        qWarning() << "some keys not assigned value, these keys ignored: " << resolution.missing;
+    return resolution.text;
 }
 
 void TavSkinPrivate::installStyleSheet(const QString &sheet)

@@ -30,9 +30,14 @@ public:
 
     bool applyThemeByName(const QString &themeName, bool force);
 
+    /// Moves what resolves of @p pending into the table; warns about what is left.
+    void resolvePending(QMap<QString, QString> &pending);
+
     QMap<QString, QString> values;
     QString currentTheme;
     QRegularExpression *const pattern;
+    /// Set while applyTheme() runs, slots of themeChanged() included.
+    bool applying = false;
 
 private:
     Q_DISABLE_COPY(TavSkinPrivate)

@@ -2,8 +2,11 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QVector>
 
 namespace TavTheme {
 
@@ -12,10 +15,173 @@ QRegularExpression *newReferencePattern()
     return new QRegularExpression(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
 }
 
-bool replacementFits(const QString &text, const QString &reference, const QString &value, int limit)
+namespace {
+
+// A replacement that does not lengthen the text always fits.
+bool fits(qint64 size, qint64 growth, int limit)
 {
-    const qint64 growth = qint64(value.size() - reference.size()) * text.count(reference);
-    return text.size() + growth <= limit;
+    return growth <= 0 || size + growth <= limit;
+}
+
+bool isBraced(const QString &reference)
+{
+    return reference.size() > 1 && reference.at(1) == QLatin1Char('{');
+}
+
+} // namespace
+
+Resolution resolve(const QRegularExpression &pattern, const QString &text,
+                   const std::function<QString(const QString &)> &lookup, ReferenceList list,
+                   MissingReference missing, int limit)
+{
+    Resolution result;
+
+    // The matches, the distinct reference texts in order of first appearance, and the collected
+    // list as indices into them.
+    struct Match
+    {
+        int start;
+        int length;
+        int reference;
+    };
+    QVector<Match> matches;
+    QStringList distinct;
+    QHash<QString, int> index;
+    QVector<int> collected;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString reference = match.captured(0);
+        auto found = index.constFind(reference);
+        int i;
+        if (found == index.cend()) {
+            i = distinct.size();
+            index.insert(reference, i);
+            distinct.append(reference);
+            if (list == ReferenceList::Distinct)
+                collected.append(i);
+        } else {
+            i = found.value();
+        }
+        if (list == ReferenceList::Every)
+            collected.append(i);
+        matches.append({int(match.capturedStart()), int(match.capturedLength()), i});
+    }
+    if (matches.isEmpty()) {
+        result.text = text;
+        return result;
+    }
+
+    const int count = distinct.size();
+    QVector<QString> values(count);
+    for (const int i : qAsConst(collected))
+        values[i] = lookup(distinct.at(i));
+    QVector<bool> replaced(count);
+    for (int i = 0; i < count; ++i) {
+        if (values.at(i).isEmpty())
+            result.missing.append(distinct.at(i));
+        replaced[i] = !values.at(i).isEmpty() || missing == MissingReference::Remove;
+    }
+
+    // Replacing each match where it stands gives the sequential result unless a replaced text
+    // is the beginning of another reference (its replacement rewrites that one's start), a value
+    // brings an at sign (a later replacement may rewrite it), or a replaced match follows an
+    // at sign or a brace (its value may complete a reference there).
+    bool onePass = true;
+    for (int i = 0; i < count && onePass; ++i) {
+        const QString &reference = distinct.at(i);
+        if (replaced.at(i) && values.at(i).contains(QLatin1Char('@')))
+            onePass = false;
+        if (isBraced(reference))
+            continue;
+        for (int length = 2; length < reference.size() && onePass; ++length) {
+            const auto prefix = index.constFind(reference.left(length));
+            if (prefix != index.cend() && replaced.at(prefix.value()))
+                onePass = false;
+        }
+    }
+    for (const Match &match : qAsConst(matches)) {
+        if (!onePass)
+            break;
+        if (replaced.at(match.reference) && match.start > 0) {
+            const QChar before = text.at(match.start - 1);
+            if (before == QLatin1Char('@') || before == QLatin1Char('{'))
+                onePass = false;
+        }
+    }
+
+    QVector<bool> refused(count, false);
+    if (onePass) {
+        QVector<int> occurrences(count, 0);
+        for (const Match &match : qAsConst(matches))
+            ++occurrences[match.reference];
+        // The sizes the text would pass through, step by step: a step of a reference already
+        // replaced finds nothing left of it.
+        QVector<bool> accepted(count, false);
+        qint64 size = text.size();
+        for (const int i : qAsConst(collected)) {
+            if (!replaced.at(i) || accepted.at(i))
+                continue;
+            const qint64 growth
+                = qint64(values.at(i).size() - distinct.at(i).size()) * occurrences.at(i);
+            if (fits(size, growth, limit)) {
+                accepted[i] = true;
+                size += growth;
+            } else {
+                refused[i] = true;
+            }
+        }
+        result.text.reserve(int(size));
+        int copied = 0;
+        for (const Match &match : qAsConst(matches)) {
+            if (!accepted.at(match.reference))
+                continue;
+            result.text += text.midRef(copied, match.start - copied);
+            result.text += values.at(match.reference);
+            copied = match.start + match.length;
+        }
+        result.text += text.midRef(copied);
+        for (int i = 0; i < count; ++i) {
+            if (refused.at(i) && !accepted.at(i))
+                result.refused.append(distinct.at(i));
+        }
+        return result;
+    }
+
+    // One replacement after the other. A step that would meet the same text as its reference's
+    // last step, with nothing of that reference left or its growth refused, changes nothing.
+    QString work = text;
+    qint64 version = 0;
+    QVector<qint64> lastVersion(count, -1);
+    QVector<bool> settled(count, false);
+    for (const int i : qAsConst(collected)) {
+        if (!replaced.at(i))
+            continue;
+        if (lastVersion.at(i) == version && settled.at(i))
+            continue;
+        const QString &reference = distinct.at(i);
+        const QString &value = values.at(i);
+        const int occurrences = work.count(reference);
+        lastVersion[i] = version;
+        settled[i] = true;
+        if (occurrences == 0)
+            continue;
+        const qint64 growth = qint64(value.size() - reference.size()) * occurrences;
+        if (!fits(work.size(), growth, limit)) {
+            refused[i] = true;
+            continue;
+        }
+        work.replace(reference, value, Qt::CaseSensitive);
+        lastVersion[i] = ++version;
+        // Only a list with repeated entries comes back to the same reference.
+        settled[i] = list == ReferenceList::Distinct || !work.contains(reference);
+    }
+    result.text = work;
+    for (int i = 0; i < count; ++i) {
+        if (refused.at(i))
+            result.refused.append(distinct.at(i));
+    }
+    return result;
 }
 
 QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct)
@@ -40,6 +206,32 @@ QString variableName(const QString &referenceText)
     QString name = referenceText;
     name.remove(QLatin1Char('@')).remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     return name;
+}
+
+QString stringValue(const QSettings &settings, const QString &key)
+{
+    const QVariant value = settings.value(key);
+    if (value.userType() != QMetaType::QStringList)
+        return value.toString();
+    // Read the line as written: the key in its group ("General" for keys before any group).
+    QFile file(settings.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return value.toStringList().join(QLatin1String(", "));
+    const QString wanted
+        = settings.group().isEmpty() ? QStringLiteral("General") : settings.group();
+    QString group = QStringLiteral("General");
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (group == wanted && equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
+    }
+    return value.toStringList().join(QLatin1String(", "));
 }
 
 QString loadFile(const QString &path)

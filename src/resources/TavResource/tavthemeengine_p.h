@@ -7,21 +7,50 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QRegularExpression;
 
 namespace TavTheme {
 
 /**
- * The longest texts, in characters, that resolving references may produce: a theme value, and
- * the application stylesheet. A few lines of configuration that double a value at each step
- * would otherwise ask for gigabytes; what would grow past its bound stays unresolved.
+ * The longest texts, in characters, that resolving references may produce: a theme value, all
+ * values of a theme table together, and the application stylesheet. A few lines of configuration
+ * that double a value at each step, or many lines that each take a long value, would otherwise
+ * ask for gigabytes; what would grow past its bound stays unresolved.
  */
 constexpr int maximumValueLength = 1024 * 1024;
+constexpr int maximumTableLength = 16 * 1024 * 1024;
 constexpr int maximumStyleSheetLength = 16 * 1024 * 1024;
 
-/// Whether replacing every @p reference in @p text by @p value keeps it within @p limit.
-bool replacementFits(const QString &text, const QString &reference, const QString &value,
-                     int limit);
+/// Which references a resolution looks up: each distinct text once, or every match.
+enum class ReferenceList { Distinct, Every };
+/// What a reference without a value becomes: it stays as written, or it is removed.
+enum class MissingReference { Keep, Remove };
+
+struct Resolution
+{
+    QString text;
+    /// Reference texts without a value, in order of first appearance.
+    QStringList missing;
+    /// Reference texts left as written because replacing them would pass the bound.
+    QStringList refused;
+};
+
+/**
+ * Resolves the references of @p text with @p lookup, which gives a reference text's value or
+ * an empty string. The result is that of replacing each collected reference in turn, in order
+ * of appearance, by plain substring replacement of the whole text; a replacement that would make
+ * the text longer than @p limit is refused, one that does not lengthen it never is. @p lookup is
+ * called once per collected reference, in that order.
+ *
+ * Where no reference is the beginning of another and no value holds an at sign, that is the same
+ * as replacing each match where it stands, which takes one pass; otherwise the replacements run
+ * one after the other.
+ */
+Resolution resolve(const QRegularExpression &pattern, const QString &text,
+                   const std::function<QString(const QString &)> &lookup, ReferenceList list,
+                   MissingReference missing, int limit);
 
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
 QRegularExpression *newReferencePattern();
@@ -35,6 +64,13 @@ QStringList collectReferences(const QRegularExpression &pattern, const QString &
 
 /// The variable a reference names: its text without any "@", "{" or "}".
 QString variableName(const QString &referenceText);
+
+/**
+ * The value of @p key in the current group of @p settings, as one string running to the end of
+ * its line: Qt's INI reader splits a value with commas into a list, which reads back as an
+ * empty string.
+ */
+QString stringValue(const QSettings &settings, const QString &key);
 
 /// The whole file as UTF-8 text without a leading byte-order mark, or an empty string and a
 /// warning.

@@ -40,6 +40,9 @@ private Q_SLOTS:
     void hostileConfigurations_data();
     void hostileConfigurations();
     void legacyDoublingChainEnds();
+    void valuesAsWritten();
+    void bounds_data();
+    void bounds();
     void messageContext();
 
     void loadFile();
@@ -285,10 +288,20 @@ void tst_Engine::hostileConfigurations_data()
     QStringList tooLong;
     for (int i = 17; i <= 40; ++i)
         tooLong.append(QStringLiteral("\"d%1\"").arg(i));
+    // The bound stops d17 and says so; what waits for it is left over as unresolved.
     QTest::newRow("doubling chain")
         << doubling << 17
-        << QStringList {leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", "))
-                        + QLatin1Char(')')};
+        << QStringList {QStringLiteral("theme variable \"d17\" is not resolved: its value would "
+                                       "grow past 1048576 characters, or the theme past 16777216"),
+                        leftoverWarning + QStringLiteral(" (") + tooLong.join(QStringLiteral(", "))
+                            + QLatin1Char(')')};
+
+    // A chain to a 1 MiB value, and 300 names that each take it: the theme as a whole is bounded
+    // too. Which names fit is the order of resolution; the table stays within 16 Mi characters.
+    QByteArray fanOut = doubling.left(doubling.indexOf("d17="));
+    for (int i = 0; i < 300; ++i)
+        fanOut += QStringLiteral("f%1=@d16\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+    QTest::newRow("fan-out") << fanOut << -2 << QStringList();
 
     QFile notUtf8(QFINDTESTDATA("fixtures/notutf8.ini"));
     QVERIFY(notUtf8.open(QIODevice::ReadOnly));
@@ -306,6 +319,14 @@ void tst_Engine::hostileConfigurations()
     MessageRecorder recorder;
     TavSkinPrivate engine;
     engine.loadThemeConfig(writeConfig(bytes));
+    if (variables == -2) {
+        qint64 length = 0;
+        for (const QString &value : qAsConst(engine.values))
+            length += value.size();
+        QVERIFY(length <= TavTheme::maximumTableLength);
+        QVERIFY(engine.values.size() > 17);
+        QVERIFY(recorder.texts(QtWarningMsg).first().startsWith(QLatin1String("theme variable")));
+    }
     if (variables >= 0) {
         QCOMPARE(engine.values.size(), variables);
         QCOMPARE(recorder.texts(QtWarningMsg), warnings);
@@ -329,8 +350,73 @@ void tst_Engine::legacyDoublingChainEnds()
     TavLegacyTheme::loadConfig(values, *pattern, writeConfig(doubling));
     QCOMPARE(values.size(), 41);
     QCOMPARE(values.value(QStringLiteral("d16")).size(), 1 << 20);
-    // Past the bound a reference stays as written instead of growing the value further.
+    // Past the bound a reference stays as written instead of growing the value further, and the
+    // warning names the variable; the value of each later name is one more doubling of it.
     QCOMPARE(values.value(QStringLiteral("d17")), QStringLiteral("@d16@d16"));
+    QCOMPARE(recorder.texts(QtWarningMsg).value(0),
+             QStringLiteral("theme variable \"d17\" keeps (\"@d16\") as written: its value would "
+                            "grow past 1048576 characters"));
+}
+
+// A value runs to the end of its line, commas and all, and is read as UTF-8, by both loaders.
+void tst_Engine::valuesAsWritten()
+{
+    const ThemeTable expected {
+        {"family", "Noto Sans, Arial"},
+        {"ref", "Noto Sans, Arial"},
+        {"remark", QString::fromUtf8("\xe4\xb8\xbb\xe9\xa2\x98\xe8\x89\xb2")}};
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(fixture("commas.ini"));
+    QCOMPARE(engine.values, expected);
+
+    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    ThemeTable values;
+    TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
+    QCOMPARE(values, expected);
+}
+
+void tst_Engine::bounds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expectedSize");
+    QTest::addColumn<QStringList>("warnings");
+
+    const int limit = TavTheme::maximumStyleSheetLength;
+    const QString oversized(limit + 10, QLatin1Char('a'));
+    const QString big(1 << 20, QLatin1Char('b'));
+    const QString refused = QStringLiteral("theme reference \"@{v}\" is not replaced: the style "
+                                           "sheet would grow past 16777216 characters");
+    // Text already past the bound may still shrink.
+    for (const QString &kind : {QStringLiteral("skin"), QStringLiteral("legacy")}) {
+        QTest::newRow(qPrintable(kind + QStringLiteral(": a shrinking replacement past the bound")))
+            << kind << oversized + QStringLiteral("@{v}") << QStringLiteral("x") << limit + 11
+            << QStringList();
+        QTest::newRow(qPrintable(kind + QStringLiteral(": a growing one refused, and named")))
+            << kind << QStringLiteral("@{v}").repeated(17) << big << 17 * 4
+            << QStringList {refused};
+    }
+}
+
+void tst_Engine::bounds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, sheet);
+    QFETCH(QString, value);
+    QFETCH(int, expectedSize);
+    QFETCH(QStringList, warnings);
+
+    MessageRecorder recorder;
+    TavSkinPrivate engine;
+    engine.values.insert(QStringLiteral("v"), value);
+    if (kind == QLatin1String("skin")) {
+        sheet = engine.resolveStyleSheet(sheet);
+    } else {
+        TavLegacyTheme::applyThemeValue(engine.values, *engine.pattern, sheet);
+    }
+    QCOMPARE(sheet.size(), expectedSize);
+    QCOMPARE(recorder.texts(QtWarningMsg), warnings);
 }
 
 void tst_Engine::messageContext()
