@@ -4,8 +4,9 @@
 #include "tavresource_export.h"
 
 #include <QObject>
-#include <QScopedPointer>
 #include <QString>
+
+#include <memory>
 
 class TavSkinPrivate;
 
@@ -22,7 +23,7 @@ class TavSkinPrivate;
 class TAVRESOURCE_EXPORT TavSkin : public QObject
 {
     Q_OBJECT
-    Q_DECLARE_PRIVATE(TavSkin)
+    Q_DECLARE_PRIVATE_D(d, TavSkin)
 
 public:
     /// The one skin object of the process, created on first use; it has no parent.
@@ -31,9 +32,12 @@ public:
     ~TavSkin() override;
 
     /**
-     * Loads the built-in theme and installs the composed stylesheet.
-     * Returns false, doing nothing, when @p themeName is empty; true otherwise.
-     * Neither the name nor @p force selects what is applied: there is one built-in theme.
+     * Loads the built-in theme and installs the composed stylesheet, then emits themeChanged().
+     * Returns true when it did. Returns false, doing nothing, when @p themeName is empty, when
+     * there is no QApplication, when called off the GUI thread, and when called again while a
+     * theme is being applied (from a slot of themeChanged(), say); all but the first say why in
+     * a warning. Neither the name nor @p force selects what is applied: there is one built-in
+     * theme.
      */
     bool applyTheme(const QString &themeName, bool force);
 
@@ -43,8 +47,11 @@ Q_SIGNALS:
 
 private:
     explicit TavSkin(QObject *parent);
+    // The one object lives in static storage: "delete TavSkin::instance()" must not compile.
+    static void operator delete(void *object);
 
-    QScopedPointer<TavSkinPrivate> d_ptr;
+    // Not QObject's d_ptr, which it would hide.
+    const std::unique_ptr<TavSkinPrivate> d;
 };
 
 #endif // TAVSKIN_H

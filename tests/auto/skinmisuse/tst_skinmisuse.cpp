@@ -1,0 +1,99 @@
+// applyTheme used as a careless or hostile client might: without an application object, with
+// only a QCoreApplication, off the GUI thread, and again from a slot of themeChanged(). Each is
+// refused with a warning, changes nothing and emits nothing.
+
+#include "messagerecorder.h"
+#include "tavskin.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+int argc = 1;
+char name[] = "tst_skinmisuse";
+char *argv[] = {name, nullptr};
+
+} // namespace
+
+class tst_SkinMisuse : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void withoutApplication();
+    void withCoreApplicationOnly();
+    void offTheGuiThread();
+    void againFromThemeChanged();
+};
+
+void tst_SkinMisuse::withoutApplication()
+{
+    MessageRecorder recorder;
+    QSignalSpy changed(TavSkin::instance(), &TavSkin::themeChanged);
+    QVERIFY(!TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             QStringList {"applyTheme needs a QApplication: nothing was applied"});
+}
+
+void tst_SkinMisuse::withCoreApplicationOnly()
+{
+    QCoreApplication app(argc, argv);
+    MessageRecorder recorder;
+    QSignalSpy changed(TavSkin::instance(), &TavSkin::themeChanged);
+    QVERIFY(!TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             QStringList {"applyTheme needs a QApplication: nothing was applied"});
+}
+
+void tst_SkinMisuse::offTheGuiThread()
+{
+    QApplication app(argc, argv);
+    QSignalSpy changed(TavSkin::instance(), &TavSkin::themeChanged);
+    MessageRecorder recorder;
+    bool result = true;
+    std::thread worker(
+        [&result] { result = TavSkin::instance()->applyTheme(QStringLiteral("default"), false); });
+    worker.join();
+    QVERIFY(!result);
+    QVERIFY(app.styleSheet().isEmpty());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(recorder.texts(QtWarningMsg),
+             QStringList {"applyTheme must be called on the GUI thread: nothing was applied"});
+}
+
+void tst_SkinMisuse::againFromThemeChanged()
+{
+    QApplication app(argc, argv);
+    TavSkin *skin = TavSkin::instance();
+    int calls = 0;
+    bool nested = true;
+    const QMetaObject::Connection connection
+        = connect(skin, &TavSkin::themeChanged, skin, [&](const QString &) {
+              ++calls;
+              nested = skin->applyTheme(QStringLiteral("again"), true);
+          });
+    MessageRecorder recorder;
+    QVERIFY(skin->applyTheme(QStringLiteral("default"), false));
+    disconnect(connection);
+    QCOMPARE(calls, 1);
+    QVERIFY(!nested);
+    QVERIFY(!app.styleSheet().isEmpty());
+    QCOMPARE(recorder.texts(QtWarningMsg).filter(QStringLiteral("applyTheme")),
+             QStringList {"applyTheme called while a theme is being applied: refused"});
+    app.setStyleSheet(QString());
+}
+
+int main(int, char **)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tst_SkinMisuse test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_skinmisuse.moc"
