@@ -37,24 +37,46 @@ QString leftSide(const char *picture)
     return QStringLiteral(":/im/images/leftside/") + QLatin1String(picture);
 }
 
+QString common(const char *picture)
+{
+    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
+}
+
 QString meetingSide(const char *picture)
 {
     return QStringLiteral(":/im/images/orvane/leftside/") + QLatin1String(picture);
 }
 
-// A menu of the client's class with three items, the second disabled, opened on the screen.
-std::function<QWidget *(Screen &)> menu(const QVariant &setting = QVariant())
+// A menu of the client's class with three items, the second disabled, a separator and an item
+// that opens a sub-menu, opened on the screen; @p setting and @p haschild are its switches.
+std::function<QWidget *(Screen &)> menu(const QVariant &setting = QVariant(),
+                                        const QVariant &haschild = QVariant())
 {
-    return [setting](Screen &screen) -> QWidget * {
+    return [setting, haschild](Screen &screen) -> QWidget * {
         auto *menu = screen.window<QMenu>("TavMenuEx");
         if (setting.isValid())
             menu->setProperty("setting", setting);
+        if (haschild.isValid())
+            menu->setProperty("haschild", haschild);
         menu->addAction(QStringLiteral("\u2588\u2588\u2588\u2588"));
         menu->addAction(QStringLiteral("\u2588\u2588\u2588\u2588"))->setEnabled(false);
         menu->addSeparator();
         menu->addAction(QStringLiteral("\u2588\u2588\u2588\u2588"));
+        auto *more = new QMenu(QStringLiteral("\u2588\u2588"), menu);
+        more->addAction(QStringLiteral("\u2588\u2588"));
+        menu->addMenu(more);
         return menu;
     };
+}
+
+QAction *menuAction(QWidget *widget, int index)
+{
+    return static_cast<QMenu *>(widget)->actions().at(index);
+}
+
+QRect actionRect(QWidget *widget, int index)
+{
+    return static_cast<QMenu *>(widget)->actionGeometry(menuAction(widget, index));
 }
 
 // The margins, top, right, bottom and left, that Qt reads from the menu's rule in the text the
@@ -97,6 +119,79 @@ QVariant firstItemGround(QWidget *widget, const QImage &image)
     return image.pixelColor(item.left() + 10, item.center().y());
 }
 
+// The ground of the first item at its left edge, where the main-window menu's 8px item margin
+// would still show the frame.
+QVariant firstItemEdge(QWidget *widget, const QImage &image)
+{
+    const QRect item = actionRect(widget, 0);
+    return image.pixelColor(item.left(), item.center().y());
+}
+
+// Just inside the corner of the first item's pill (its 8px margin in from the item's corner).
+QVariant firstPillCorner(QWidget *widget, const QImage &image)
+{
+    const QRect item = actionRect(widget, 0);
+    return image.pixelColor(item.left() + 9, item.top() + 9);
+}
+
+// The text colour of the disabled second item: the most frequent colour after its ground.
+QVariant disabledItemInk(QWidget *widget, const QImage &image)
+{
+    const QImage item = image.copy(actionRect(widget, 1));
+    return dominantColour(item, dominantColour(item));
+}
+
+// How far the separator line stays in from the left and the right of its item.
+QVariant separatorInsets(QWidget *widget, const QImage &image)
+{
+    const QRect item = actionRect(widget, 2);
+    const QColor ground = image.pixelColor(item.topLeft());
+    int first = -1;
+    int last = -1;
+    for (int x = item.left(); x <= item.right(); ++x) {
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            if (!near(image.pixelColor(x, y), ground)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    if (first < 0)
+        return QStringLiteral("no line");
+    return QStringLiteral("%1 %2").arg(first - item.left()).arg(item.right() - last);
+}
+
+// The picture of the sub-menu arrow, in the last item.
+QVariant arrowPicture(QWidget *widget, const QImage &image)
+{
+    return StandIns::shownIn(image.copy(actionRect(widget, 4)));
+}
+
+// How much wider and how much lower the items are with haschild true than without: the menu is
+// polished again with the switch off, as the client must do to change it.
+QVariant haschildChange(QWidget *widget, const QImage &)
+{
+    const QSize with = actionRect(widget, 0).size();
+    widget->setProperty("haschild", false);
+    widget->setStyleSheet(widget->styleSheet());
+    const QSize without = actionRect(widget, 0).size();
+    return QSize(with.width() - without.width(), without.height() - with.height());
+}
+
+void highlightLast(QWidget *widget)
+{
+    auto *menu = static_cast<QMenu *>(widget);
+    menu->setActiveAction(menu->actions().constLast());
+}
+
+// The bar itself, for its ground.
+QWidget *bar(Screen &screen)
+{
+    return screen.top(nullptr, QStringLiteral("leftBar"));
+}
+
 void highlightFirst(QWidget *widget)
 {
     auto *menu = static_cast<QMenu *>(widget);
@@ -105,11 +200,11 @@ void highlightFirst(QWidget *widget)
 
 const ScreenTables::Rows rows(
     {
-        {"leftbar", {LeftBar, false, true, 41, 48}},
-        {"leftbar_meeting", {MeetingLeftBar, false, true, 26, 31}},
+        {"leftbar", {LeftBar, false, true, 41, 48, 68}},
+        {"leftbar_meeting", {MeetingLeftBar, false, true, 26, 31, 43}},
         {"MainTitle", {MainTitle, false, false, 1, 1, 3}},
-        {"TavMenuEx", {Menu, false, true, 9, 9, -1, -1, -1, fillMargins}},
-        {"TavMenuExInRoom", {RoomMenu, false, true, 8, 8, -1, -1, -1, fillMargins}},
+        {"TavMenuEx", {Menu, false, true, 9, 9, 24, -1, -1, fillMargins}},
+        {"TavMenuExInRoom", {RoomMenu, false, true, 8, 8, 19, -1, -1, fillMargins}},
     },
     {
         {"leftbar: a checked chatButton shows its pressed picture",
@@ -127,6 +222,16 @@ const ScreenTables::Rows rows(
         {"leftbar: a pressed boardEditorButton shows its pressed picture",
          {LeftBar, navigationButton(QStringLiteral("boardEditorButton")), Pressed, Read::picture(),
           leftSide("boardeditor-pressed.svg")}},
+        {"leftbar: the bar is grey at the top",
+         {LeftBar, bar, Normal, Read::pixel(QPoint(0, 0)), QColor(77, 77, 77)}},
+        {"leftbar: the bar is black at the bottom",
+         {LeftBar, bar, Normal, Read::pixel(QPoint(0, -1)), QColor(0, 0, 0)}},
+        {"leftbar: a checked chatButton under the mouse keeps its pressed picture",
+         {LeftBar, navigationButton(QStringLiteral("chatButton")), Checked | Hover, Read::picture(),
+          leftSide("chat-pressed.svg")}},
+        {"leftbar: a settingButton under the mouse shows its hover picture",
+         {LeftBar, navigationButton(QStringLiteral("settingButton")), Hover, Read::picture(),
+          leftSide("set-hover.svg")}},
         {"leftbar_meeting: a checked courseButton shows the schedule picture",
          {MeetingLeftBar, navigationButton(QStringLiteral("courseButton")), Checked,
           Read::picture(), meetingSide("meeting_schedule_s.svg")}},
@@ -162,6 +267,35 @@ const ScreenTables::Rows rows(
           highlightFirst}},
         {"TavMenuEx: an item is drawn on the frame's white when not highlighted",
          {Menu, menu(), Normal, firstItemGround, QColor(Qt::white), fillMargins}},
+        {"TavMenuEx: a highlighted item's pill has rounded corners",
+         {Menu, menu(), Normal, firstPillCorner, QColor(Qt::white), fillMargins, highlightFirst}},
+        {"TavMenuEx: a disabled item's text is #d3d3d3",
+         {Menu, menu(), Normal, disabledItemInk, QColor(0xD3, 0xD3, 0xD3), fillMargins}},
+        {"TavMenuEx: separators stay 8px in from both sides",
+         {Menu, menu(), Normal, separatorInsets, QStringLiteral("8 8"), fillMargins}},
+        {"TavMenuEx: with setting, separators stay 18px in on the left and 16px on the right",
+         {Menu, menu(true), Normal, separatorInsets, QStringLiteral("18 16"), fillMargins}},
+        {"TavMenuEx: with haschild, items are 6px wider and 4px lower",
+         {Menu, menu(QVariant(), true), Normal, haschildChange, QSize(6, 4), fillMargins}},
+        {"TavMenuEx: a sub-menu item shows the normal arrow",
+         {Menu, menu(), Normal, arrowPicture, common("submenu_normal.svg"), fillMargins}},
+        {"TavMenuEx: a highlighted sub-menu item shows the hover arrow",
+         {Menu, menu(), Normal, arrowPicture, common("submenu_hover.svg"), fillMargins,
+          highlightLast}},
+        {"TavMenuExInRoom: a highlighted item is #5A5A5A to its very edge",
+         {RoomMenu, menu(), Normal, firstItemEdge, QColor(0x5A, 0x5A, 0x5A), fillMargins,
+          highlightFirst}},
+        {"TavMenuExInRoom: a disabled item's text is #818181",
+         {RoomMenu, menu(), Normal, disabledItemInk, QColor(0x81, 0x81, 0x81), fillMargins}},
+        {"TavMenuExInRoom: separators stay 14px in on the left and 2px on the right",
+         {RoomMenu, menu(), Normal, separatorInsets, QStringLiteral("14 2"), fillMargins}},
+        {"TavMenuExInRoom: with setting, separators keep the plain in-room margins",
+         {RoomMenu, menu(true), Normal, separatorInsets, QStringLiteral("14 2"), fillMargins}},
+        {"TavMenuExInRoom: with haschild, items are 6px wider and 4px lower",
+         {RoomMenu, menu(QVariant(), true), Normal, haschildChange, QSize(6, 4), fillMargins}},
+        {"TavMenuExInRoom: a highlighted sub-menu item shows the hover arrow",
+         {RoomMenu, menu(), Normal, arrowPicture, common("submenu_hover.svg"), fillMargins,
+          highlightLast}},
     });
 
 } // namespace
