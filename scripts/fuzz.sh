@@ -11,7 +11,8 @@ seconds="${1:-15}"
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DTAV_BUILD_FUZZERS=ON -DTAV_SANITIZE=address,undefined >/dev/null
-cmake --build "$build" --target fuzz_skin_config fuzz_legacy_config fuzz_references fuzz_stylesheet
+cmake --build "$build" --target fuzz_skin_config fuzz_legacy_config fuzz_references fuzz_stylesheet \
+    fuzz_resolver
 
 configs=("$root/resources/theme" "$root/tests/auto/engine/fixtures")
 sheets=("$root/resources/qss" "$root/tests/auto/engine/fixtures")
@@ -43,4 +44,5 @@ run fuzz_skin_config 4096 "${configs[@]}" || status=1
 run fuzz_legacy_config 4096 "${configs[@]}" || status=1
 run fuzz_references 65536 "${sheets[@]}" || status=1
 run fuzz_stylesheet 131072 "${sheets[@]}" || status=1
+run fuzz_resolver 4096 "$root/tests/fuzz/resolver-seeds" || status=1
 exit "$status"

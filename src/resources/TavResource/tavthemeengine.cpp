@@ -23,6 +23,12 @@ bool fits(qint64 size, qint64 growth, int limit)
     return growth <= 0 || size + growth <= limit;
 }
 
+// A word character of the reference pattern: ASCII letters, digits and the underscore.
+bool isWordCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+}
+
 bool isBraced(const QString &reference)
 {
     return reference.size() > 1 && reference.at(1) == QLatin1Char('{');
@@ -85,8 +91,9 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
 
     // Replacing each match where it stands gives the sequential result unless a replaced text
     // is the beginning of another reference (its replacement rewrites that one's start), a value
-    // brings an at sign (a later replacement may rewrite it), or a replaced match follows an
-    // at sign or a brace (its value may complete a reference there).
+    // brings an at sign (a later replacement may rewrite it), or a replaced match follows the
+    // start of a reference, "@" or "@{" and word characters (its value, or its removal, may
+    // complete a reference there).
     bool onePass = true;
     for (int i = 0; i < count && onePass; ++i) {
         const QString &reference = distinct.at(i);
@@ -103,11 +110,14 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
     for (const Match &match : qAsConst(matches)) {
         if (!onePass)
             break;
-        if (replaced.at(match.reference) && match.start > 0) {
-            const QChar before = text.at(match.start - 1);
-            if (before == QLatin1Char('@') || before == QLatin1Char('{'))
-                onePass = false;
-        }
+        if (!replaced.at(match.reference))
+            continue;
+        int before = match.start - 1;
+        while (before >= 0 && isWordCharacter(text.at(before)))
+            --before;
+        if (before >= 0
+            && (text.at(before) == QLatin1Char('@') || text.at(before) == QLatin1Char('{')))
+            onePass = false;
     }
 
     QVector<bool> refused(count, false);
@@ -142,7 +152,7 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
         }
         result.text += text.midRef(copied);
         for (int i = 0; i < count; ++i) {
-            if (refused.at(i) && !accepted.at(i))
+            if (refused.at(i))
                 result.refused.append(distinct.at(i));
         }
         return result;
