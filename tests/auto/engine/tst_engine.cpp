@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMetaMethod>
 #include <QRegularExpression>
-#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -345,7 +344,7 @@ void tst_Engine::legacyDoublingChainEnds()
                         .arg(i - 1, 2, 10, QLatin1Char('0'))
                         .toLatin1();
     MessageRecorder recorder;
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, writeConfig(doubling));
     QCOMPARE(values.size(), 41);
@@ -369,7 +368,7 @@ void tst_Engine::valuesAsWritten()
     engine.loadThemeConfig(fixture("commas.ini"));
     QCOMPARE(engine.values, expected);
 
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
     QCOMPARE(values, expected);
@@ -591,7 +590,7 @@ void tst_Engine::skinMetaObject()
 void tst_Engine::legacyLoader()
 {
     MessageRecorder recorder;
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("legacy.ini"));
 
@@ -617,7 +616,7 @@ void tst_Engine::legacyMatchedValueLogs()
     QCOMPARE(recorder.texts(QtInfoMsg),
              (QStringList {"\"blank\" not exist", "\"gone\" not exist"}));
 
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     QString sheet = QStringLiteral("a{color:@{known}} b{color:@{gone}} c{color:@{known}}");
     TavLegacyTheme::applyThemeValue(values, *pattern, sheet);
     QCOMPARE(sheet, QStringLiteral("a{color:#fff} b{color:@{gone}} c{color:#fff}"));
