@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,8 +219,8 @@ QByteArray colourMessage(const char *what, const QColor &actual, const QColor &e
 
 } // namespace
 
-#define COMPARE_COLOUR(what, actual, expected) \
-    QVERIFY2(similar((actual), (expected), 1), \
+#define COMPARE_COLOUR(what, actual, expected)                                                     \
+    QVERIFY2(similar((actual), (expected), 1),                                                     \
              colourMessage((what), (actual), (expected)).constData())
 
 class tst_ComposedSheets : public QObject
@@ -275,14 +276,29 @@ void tst_ComposedSheets::sheets_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("sha256");
     QTest::addColumn<bool>("bom");
     QTest::addColumn<int>("rules");
     QTest::addColumn<int>("selectors");
     QTest::addColumn<int>("declarations");
 
-    QTest::newRow("base") << GlobalPath << 4511 << false << 40 << 43 << 79;
-    QTest::newRow("plug-ins") << PluginsPath << 4301 << false << 31 << 47 << 67;
-    QTest::newRow("messaging") << MessagingPath << 7729 << true << 40 << 69 << 92;
+    QTest::newRow("base") << GlobalPath << 4511 << 204
+                          << QByteArray(
+                                 "cf126129882bcf3c8d114f70efff159654da27bbe900a80105c6b678a9fe22e3")
+                          << false << 40 << 43 << 79;
+    QTest::newRow("catalogue")
+        << CataloguePath << 110839 << 3715
+        << QByteArray("0ad924bc08c01004211f196ee75251e8afca64147c21326dc93f8faf2924b407") << true
+        << 681 << 811 << 1497;
+    QTest::newRow("plug-ins")
+        << PluginsPath << 4301 << 186
+        << QByteArray("d37d1eb5d183975fc2b17b8e8962936c8138f3d30adc18a76248d47f48ccb72f") << false
+        << 31 << 47 << 67;
+    QTest::newRow("messaging")
+        << MessagingPath << 7729 << 310
+        << QByteArray("caded483012edc939a5aa1c9fcc5469b672bbba7cc99bed32539d305fa7adfb3") << true
+        << 40 << 69 << 92;
 }
 
 // Each file's bytes, and its text as it stands in the installed stylesheet.
@@ -290,6 +306,8 @@ void tst_ComposedSheets::sheets()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, sha256);
     QFETCH(bool, bom);
     QFETCH(int, rules);
     QFETCH(int, selectors);
@@ -297,6 +315,15 @@ void tst_ComposedSheets::sheets()
 
     const QByteArray bytes = readBytes(path);
     QCOMPARE(bytes.size(), size);
+    QCOMPARE(bytes.count("\r\n"), lines);
+    // The tests of this file and of the screens check many rules, but not every value: any other
+    // change must be reviewed rule by rule against what the client's screens expect.
+    QVERIFY2(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256,
+             qPrintable(path
+                        + QStringLiteral(" is not the reviewed file: check each changed rule "
+                                         "against the client's screens and the stylesheet checker "
+                                         "(tavqss-check --all), then record the new SHA-256 "
+                                         "here")));
     QCOMPARE(bytes.startsWith(Bom), bom);
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
