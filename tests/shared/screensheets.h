@@ -13,6 +13,7 @@
 #include "colourprobe.h"
 #include "widgetstate.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -231,6 +232,25 @@ struct ScreenLook
     /// What the client does once the screen is shown (open a menu, highlight an item).
     std::function<void(QWidget *)> then;
 };
+
+/// The row with its widget given the keyboard focus once the screen is shown, as a click into it
+/// would give it.
+inline ScreenLook focused(ScreenLook look)
+{
+    look.then = [](QWidget *widget) {
+        QApplication::setActiveWindow(widget->window());
+        widget->setFocus(Qt::OtherFocusReason);
+    };
+    return look;
+}
+
+/// The row with the focus elsewhere once the screen is shown: a shown window gives it to its
+/// first field.
+inline ScreenLook unfocused(ScreenLook look)
+{
+    look.then = [](QWidget *widget) { widget->clearFocus(); };
+    return look;
+}
 
 struct NamedSheetFacts
 {

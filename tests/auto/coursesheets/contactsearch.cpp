@@ -3,7 +3,6 @@
 
 #include "screensheets.h"
 
-#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +137,7 @@ QVariant picturePlace(QWidget *widget, const QImage &image)
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (near(image.pixelColor(x, y), colour, 1))
+            if (near(image.pixelColor(x, y), colour))
                 box |= QRect(x, y, 1, 1);
         }
     }
@@ -149,31 +148,6 @@ QVariant picturePlace(QWidget *widget, const QImage &image)
     };
     return place(box.left(), widget->width() - 1 - box.right()) + QLatin1Char(' ')
         + place(box.top(), widget->height() - 1 - box.bottom());
-}
-
-void focus(QWidget *widget)
-{
-    QApplication::setActiveWindow(widget->window());
-    widget->setFocus(Qt::OtherFocusReason);
-}
-
-// The focus elsewhere: a shown window gives it to its first field.
-void unfocus(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
-// The row with the widget focused, or with the focus elsewhere, once the screen is shown.
-ScreenLook focused(ScreenLook look)
-{
-    look.then = focus;
-    return look;
-}
-
-ScreenLook unfocused(ScreenLook look)
-{
-    look.then = unfocus;
-    return look;
 }
 
 // The colour at the middle of the widget's left edge: its outline, where it has one.

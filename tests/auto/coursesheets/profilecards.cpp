@@ -3,7 +3,6 @@
 
 #include "screensheets.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,32 +109,6 @@ Setup withSwitch(const char *name, const QVariant &value, const QString &text = 
         widget->setProperty(name, value);
         withText(text)(widget);
     };
-}
-
-// The widget takes the keyboard focus, as a click into it would give it.
-void focus(QWidget *widget)
-{
-    QApplication::setActiveWindow(widget->window());
-    widget->setFocus(Qt::OtherFocusReason);
-}
-
-// The focus elsewhere: a shown window gives it to its first field.
-void unfocus(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
-// The row with the widget focused, or with the focus elsewhere, once the screen is shown.
-ScreenLook focused(ScreenLook look)
-{
-    look.then = focus;
-    return look;
-}
-
-ScreenLook unfocused(ScreenLook look)
-{
-    look.then = unfocus;
-    return look;
 }
 
 // The colour at the middle of the widget's left edge: its outline, where it has one.
