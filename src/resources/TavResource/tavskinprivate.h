@@ -29,6 +29,8 @@ public:
     /// Replaces the known references of @p sheet and warns once about the others.
     QString resolveStyleSheet(QString sheet) const;
     static void installStyleSheet(const QString &sheet);
+    /// The whole file at @p path as text without a byte-order mark, or an empty string and a
+    /// warning.
     static QString load(const QString &path);
 
     bool applyThemeByName(const QString &themeName, bool force);
