@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, when it is missing (as root or via sudo).
+# --fuzz adds the sanitizer and fuzzing stages' tools, --all those too; --generators installs
+# only what the data generators under tools/ run (never needed to build or test).
 set -euo pipefail
 
 # libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name.
@@ -8,6 +10,12 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
     fonts-dejavu-core
 )
+# The data generators: Python, apt-get and dpkg-deb (part of every Debian system) and npm,
+# which fetches npm packages; an npm that is already on the PATH is used as it is.
+if [ "${1:-}" = "--generators" ]; then
+    packages=(python3)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 # The sanitizer and fuzzing stages: clang with libFuzzer and the sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ] || [ "${1:-}" = "--all" ]; then
     packages+=(clang libclang-rt-14-dev llvm)
