@@ -313,6 +313,36 @@ def check_facts(trees):
             if w is not None:
                 obj = p[f].get(path)
                 expect(obj and get(obj[0], 'Name') == w, 'name of %s in %s' % (path, f))
+    # China in code order, with the stated exceptions; Vietnam's provinces in English order
+    # but for two pairs
+    def numeric(codes):
+        return sorted(codes, key=lambda c: (1, int(c[1:])) if c[0] == 'A' else (0, int(c)))
+    for f in (FULL, ZH, TW):
+        for s in kids(trees[f].country('1'), 'State'):
+            code, codes = get(s, 'Code'), [get(c, 'Code') for c in kids(s, 'City')]
+            want = codes if code in ('81', '82') else numeric(codes)
+            if code in ('12', '50'):
+                moved, after = ('26', '6') if code == '12' else ('85', '9')
+                want.remove(moved)
+                want.insert(want.index(after) + 1, moved)
+            elif code == '71':
+                want = [c for c in want if c != '21'] + ['21']
+            elif code in ('81', '82'):
+                want = [c for c, _ in (tables.HAND_HONGKONG if code == '81'
+                                       else tables.HAND_MACAO)]
+            expect(codes == want, 'order of China\'s %s in %s' % (code, f))
+            for c in kids(s, 'City'):
+                regions = [get(r, 'Code') for r in kids(c, 'Region')]
+                expect(regions == numeric(regions), 'regions of %s/%s' % (code, get(c, 'Code')))
+    provinces = [full.name(c, 'en') for c in kids(get(full.country('VNM'), 'State'), 'City')]
+    want = sorted(provinces, key=english_key)
+    for first, second in (('Bac Giang', 'Bac Can'), ('Binh Duong', 'Binh Dinh')):
+        want.remove(first)
+        want.insert(want.index(second), first)
+    expect(len(provinces) == 63 and provinces == want, 'order of Vietnam\'s provinces')
+    for f in (EN, ZH, TW):
+        cities = kids(get(trees[f].country('VNM'), 'State'), 'City')
+        expect([get(c, 'Code') for c in cities] == ['HP', 'HI', 'HC'], 'Vietnam in ' + f)
     # state codes: two digits for China and Korea, two or three letters elsewhere
     forms = {}
     for path, (obj, level) in p[FULL].items():

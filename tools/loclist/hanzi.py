@@ -16,9 +16,9 @@ OPENCC = '/usr/share/opencc/'
 DICTS = ('STPhrases', 'STCharacters', 'TSCharacters', 'TWVariants')
 
 # Characters that keep their form in place names, inside OpenCC's phrases too ("克星",
-# "布雷", "马夫" are words of another sense), unless PLACE_PHRASES decides otherwise: transcriptions ("马里", "伊基托斯", "布列斯特",
-# "姆万扎", "列克星敦", "凯尔采", "占碑", "夸拉") and Chinese names ("新干", "江干",
-# "斗湖", "范县", "安岳").
+# "布雷", "马夫" are words of another sense), unless PLACE_PHRASES decides otherwise:
+# transcriptions ("马里", "伊基托斯", "布列斯特", "姆万扎", "列克星敦", "凯尔采", "占碑",
+# "夸拉") and Chinese names ("新干", "江干", "斗湖", "范县", "安岳").
 PLACE_CHARS = {
     '里': '里', '干': '干', '斗': '斗', '布': '布', '夫': '夫', '托': '托', '扎': '扎',
     '克': '克', '于': '于', '采': '采', '朴': '朴', '夸': '夸', '范': '范', '占': '占',
