@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -144,13 +145,23 @@ int main(int argc, char *argv[])
                                     QStringLiteral("file"), QStringLiteral("tavskin-preview.png"));
     const QCommandLineOption show(QStringLiteral("show"),
                                   QStringLiteral("Also show the window until it is closed."));
+    const QCommandLineOption firstCall(
+        QStringLiteral("first-call-only"),
+        QStringLiteral("Only time the process's first applyTheme, and print it."));
     parser.addOption(output);
     parser.addOption(show);
+    parser.addOption(firstCall);
     parser.process(app);
 
+    QElapsedTimer timer;
+    timer.start();
     if (!TavSkin::instance()->applyTheme(QStringLiteral("default"), false)) {
         std::fprintf(stderr, "applyTheme failed\n");
         return 1;
+    }
+    if (parser.isSet(firstCall)) {
+        std::printf("first applyTheme: %.3f ms\n", timer.nsecsElapsed() / 1e6);
+        return 0;
     }
     const QString installed = app.styleSheet();
 

@@ -1,10 +1,17 @@
+#include "sequentialresolver.h"
 #include "tavresource.h"
+#include "tavresource_p.h"
 #include "tavskinprivate.h"
 #include "tavthemeengine_p.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 // Each step of applying the theme on its own: load the configuration, compose the four files,
 // resolve the references, install the result; then the legacy class's whole road.
@@ -38,6 +45,12 @@ private Q_SLOTS:
     void applyTheme();
     void legacyGlobalQss();
     void engineShare();
+    void engineAgainstSequential();
+    void firstCallInFreshProcess();
+    void setStyleSheetLiveWidgets_data();
+    void setStyleSheetLiveWidgets();
+    void hostileConfigurations_data();
+    void hostileConfigurations();
 
 private:
     QString composed;
@@ -180,6 +193,138 @@ void tst_BenchTheme::engineShare()
     qInfo("| TavResource().globalQss() (construct, load, compose, resolve) | %.3f | %.1f %% of "
           "applyTheme |",
           legacy / 1e6 / rounds, 100.0 * legacy / total);
+}
+
+// The engine's own work per applyTheme (load, read, compose, resolve; not setStyleSheet), and the
+// same with references replaced one after the other in the whole text, in one run.
+void tst_BenchTheme::engineAgainstSequential()
+{
+    constexpr int rounds = 300;
+    QScopedPointer<Silence> silence(new Silence);
+    TavSkinPrivate engine;
+    const auto lookup
+        = [&engine](const QString &reference) { return engine.matchedValue(reference); };
+    qint64 fast = 0, sequential = 0;
+    QElapsedTimer timer;
+    QString a, b;
+    for (int round = 0; round < rounds; ++round) {
+        timer.start();
+        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        a = engine.resolveStyleSheet(TavTheme::composeAppStyleSheet());
+        fast += timer.nsecsElapsed();
+
+        timer.start();
+        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        b = sequentialResolve(*engine.pattern, TavTheme::composeAppStyleSheet(), lookup,
+                              TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
+                              TavTheme::maximumStyleSheetLength)
+                .text;
+        sequential += timer.nsecsElapsed();
+    }
+    silence.reset();
+    QCOMPARE(a, b);
+    qInfo("| engine work per applyTheme | ms |");
+    qInfo("|---|---|");
+    qInfo("| one resolver (this library) | %.3f |", fast / 1e6 / rounds);
+    qInfo("| references replaced one after the other | %.3f |", sequential / 1e6 / rounds);
+}
+
+// What a client's first applyTheme costs: nothing read or compiled before. The preview client,
+// started afresh each time, reports it.
+void tst_BenchTheme::firstCallInFreshProcess()
+{
+    QVector<double> figures;
+    for (int run = 0; run < 9; ++run) {
+        QProcess process;
+        process.start(QStringLiteral(TAV_PREVIEW_PATH), {QStringLiteral("--first-call-only")});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        const int at = out.indexOf("first applyTheme: ");
+        QVERIFY2(at >= 0, out.constData());
+        figures.append(out.mid(at + 18).split(' ').value(0).toDouble());
+    }
+    std::sort(figures.begin(), figures.end());
+    qInfo("| first applyTheme in a fresh process | ms | min %.3f | median %.3f | max %.3f |",
+          figures.first(), figures.at(figures.size() / 2), figures.last());
+}
+
+void tst_BenchTheme::setStyleSheetLiveWidgets_data()
+{
+    QTest::addColumn<int>("widgets");
+    QTest::newRow("1 widget") << 1;
+    QTest::newRow("100 widgets") << 100;
+    QTest::newRow("1000 widgets") << 1000;
+}
+
+// Installing the sheet restyles every live widget: what a running client pays beside the engine.
+void tst_BenchTheme::setStyleSheetLiveWidgets()
+{
+    QFETCH(int, widgets);
+    QWidget window;
+    for (int i = 0; i < widgets; ++i) {
+        auto *button = new QPushButton(QStringLiteral("button"), &window);
+        button->setProperty("PropertyStyle_Morvela", QStringLiteral("QPushButton_NormalGreenBg"));
+        button->move((i % 40) * 12, (i / 40) * 12);
+    }
+    window.show();
+    bool flip = false;
+    QBENCHMARK
+    {
+        qApp->setStyleSheet((flip = !flip) ? resolved : resolved + QLatin1Char(' '));
+    }
+    qApp->setStyleSheet(QString());
+}
+
+void tst_BenchTheme::hostileConfigurations_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<bool>("legacy");
+
+    QTest::newRow("legacy: one reference repeated 20000 times")
+        << QByteArray("a=#123456\r\nb=" + QByteArray("@a").repeated(20000) + "\r\n") << true;
+    QByteArray chain = "[Chain]\r\nv0000=#abcdef\r\n";
+    for (int i = 1; i <= 3000; ++i)
+        chain += QStringLiteral("v%1=@{v%2}\r\n")
+                     .arg(3001 - i, 4, 10, QLatin1Char('0'))
+                     .arg(3002 - i, 4, 10, QLatin1Char('0'))
+                     .toLatin1();
+    chain += "v3001=@v0000\r\n";
+    QTest::newRow("skin: a 3000-line chain against name order") << chain << false;
+    QByteArray fanOut = "d00=0123456789abcdef\r\n";
+    for (int i = 1; i <= 16; ++i)
+        fanOut += QStringLiteral("d%1=@d%2@{d%2}\r\n")
+                      .arg(i, 2, 10, QLatin1Char('0'))
+                      .arg(i - 1, 2, 10, QLatin1Char('0'))
+                      .toLatin1();
+    for (int i = 0; i < 300; ++i)
+        fanOut += QStringLiteral("f%1=@d16\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+    QTest::newRow("skin: a doubling chain and 300 names that take it") << fanOut << false;
+}
+
+// Small configurations that once took seconds or gigabytes, when a client's resource shadows the
+// built-in one.
+void tst_BenchTheme::hostileConfigurations()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(bool, legacy);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("theme.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(config);
+    file.close();
+    const Silence silence;
+    const auto pattern = TavTheme::newReferencePattern();
+    QBENCHMARK
+    {
+        if (legacy) {
+            QMap<QString, QString> values;
+            TavLegacyTheme::loadConfig(values, *pattern, path);
+        } else {
+            TavSkinPrivate engine;
+            engine.loadThemeConfig(path);
+        }
+    }
 }
 
 QTEST_MAIN(tst_BenchTheme)

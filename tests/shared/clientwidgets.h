@@ -14,9 +14,10 @@
 
 inline const QMetaObject *clientMetaObject(const QByteArray &className, const QMetaObject *base)
 {
-    static QHash<QPair<QByteArray, const QMetaObject *>, const QMetaObject *> built;
+    // Kept for the process's life, and reachable to its end (not a leak).
+    static auto *built = new QHash<QPair<QByteArray, const QMetaObject *>, const QMetaObject *>;
     const auto key = qMakePair(className, base);
-    const QMetaObject *&meta = built[key];
+    const QMetaObject *&meta = (*built)[key];
     if (!meta) {
         QMetaObjectBuilder builder;
         builder.setClassName(className);

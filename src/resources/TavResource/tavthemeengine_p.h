@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QRegularExpression;
 
@@ -53,7 +54,7 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
                    MissingReference missing, int limit);
 
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
-QRegularExpression *newReferencePattern();
+std::unique_ptr<QRegularExpression> newReferencePattern();
 
 /**
  * The reference texts (whole matches) of @p text, left to right.

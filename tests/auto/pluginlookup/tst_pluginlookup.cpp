@@ -1,0 +1,61 @@
+// Where Qt looks for its plugins once the library's qt.conf ("Prefix = .") is registered: before
+// the application object exists, in the current working directory, wherever the client was
+// started from; afterwards, in the application's directory. A Qt upgrade that changes either
+// shows here.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+int argc = 1;
+char name[] = "tst_pluginlookup";
+char *argv[] = {name, nullptr};
+
+QString clean(const QString &path)
+{
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+} // namespace
+
+class tst_PluginLookup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void beforeAndAfterTheApplication();
+};
+
+void tst_PluginLookup::beforeAndAfterTheApplication()
+{
+    QTemporaryDir startedFrom;
+    QVERIFY(startedFrom.isValid());
+    QVERIFY(QDir(startedFrom.path()).mkdir(QStringLiteral("plugins")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startedFrom.path()));
+
+    QVERIFY(!QCoreApplication::instance());
+    QCOMPARE(clean(QLibraryInfo::location(QLibraryInfo::PluginsPath)),
+             clean(startedFrom.path() + QStringLiteral("/plugins")));
+    QVERIFY(QCoreApplication::libraryPaths().contains(
+        clean(startedFrom.path() + QStringLiteral("/plugins"))));
+
+    {
+        QCoreApplication app(argc, argv);
+        QCOMPARE(clean(QLibraryInfo::location(QLibraryInfo::PluginsPath)),
+                 clean(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")));
+    }
+    QVERIFY(QDir::setCurrent(previous));
+}
+
+int main(int, char **)
+{
+    tst_PluginLookup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pluginlookup.moc"
