@@ -596,7 +596,7 @@ QVector<TavNamedPicture> pictures()
     for (const QString &path : qAsConst(sheets)) {
         const TavLookSheet sheet = TavLookSheet::read(path, filled(TavLookSheet::load(path).text));
         for (const TavNamedPicture &picture : sheet.pictures()) {
-            if (seen.contains(picture.path))
+            if (picture.path.isEmpty() || seen.contains(picture.path))
                 continue;
             seen.append(picture.path);
             result.append(picture);

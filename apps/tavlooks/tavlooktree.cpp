@@ -526,6 +526,16 @@ TavLookTree::TavLookTree(const TavLook &look)
             parts.append({parent, part});
         }
         placed.append(parts);
+        for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
+            if (!picture.path.isEmpty())
+                continue;
+            const QString note = QStringLiteral("%1: %2: url() names no picture; Qt draws none and "
+                                                "warns \"QFSFileEngine::open: No file name "
+                                                "specified\"")
+                                     .arg(selector.text, picture.property);
+            if (!m_notes.contains(note))
+                m_notes.append(note);
+        }
         // What the rules of a widget itself (not of a sub-control) say it shows.
         if (!parts.isEmpty() && parts.constLast().part.subControl.isEmpty()) {
             TavLookNode &node = m_nodes[parts.constLast().node];
@@ -538,7 +548,7 @@ TavLookTree::TavLookTree(const TavLook &look)
                     declaredProperties.append(qMakePair(parts.constLast().node, property.mid(10)));
             }
             for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
-                if (picture.property == QLatin1String("image")) {
+                if (picture.property == QLatin1String("image") && !picture.path.isEmpty()) {
                     node.content.insert(QStringLiteral("picture"));
                     if (!node.pictureSize.isValid())
                         node.pictureSize

@@ -27,9 +27,11 @@ QtMessageHandler defaultHandler = nullptr;
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg) {
-        // The looks' notes name the properties that only the client's classes declare; the
-        // off-screen platform has no keyboard grab, no raising and no hints to pass on.
+        // The looks' notes name the properties that only the client's classes declare and the
+        // url() that names no picture; the off-screen platform has no keyboard grab, no raising
+        // and no hints to pass on.
         if (text.contains(QLatin1String("does not have a property named"))
+            || text.startsWith(QLatin1String("QFSFileEngine::open: No file name specified"))
             || text.startsWith(QLatin1String("This plugin does not support")))
             return;
         if (!text.startsWith(QLatin1String("some keys not assigned value"))) {
