@@ -43,6 +43,7 @@
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -460,10 +461,15 @@ QPoint handleCentre(QAbstractSlider *slider)
 QPoint statePoint(QWidget *widget, const TavLookNode &node, QWidget **target)
 {
     *target = widget;
+    // Over an item that is not the current one, whose selected look would cover the hover.
     if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
-        if (view->model() && view->model()->rowCount() > 0) {
+        const int rows = view->model() ? view->model()->rowCount() : 0;
+        if (rows > 0) {
             *target = view->viewport();
-            return view->visualRect(view->model()->index(0, 0)).center();
+            int row = 0;
+            while (row + 1 < rows && view->currentIndex().row() == row)
+                ++row;
+            return view->visualRect(view->model()->index(row, 0)).center();
         }
     }
     if (auto *bar = qobject_cast<QTabBar *>(widget)) {
@@ -564,6 +570,15 @@ TavLookTree::TavLookTree(const TavLook &look)
         node.content.remove(QStringLiteral("text"));
     }
     resolveTypes();
+    for (const TavLookNode &node : qAsConst(m_nodes)) {
+        if (node.content.contains(QStringLiteral("styled-items"))) {
+            m_notes.append(QStringLiteral(
+                "the rules of the list's items take effect only with a QStyledItemDelegate on the "
+                "combo box (its own delegate draws items without the style sheet): the pictures "
+                "set one, as the client must"));
+            break;
+        }
+    }
     // Properties that the client's classes declare for "qproperty-" declarations; the widgets
     // here are made of Qt's classes, which do not.
     for (const auto &declared : qAsConst(declaredProperties)) {
@@ -770,6 +785,9 @@ void TavLookTree::resolveTypes()
                 node.popupOwner = parent.popupOwner;
             if (attach == QLatin1String("line-edit"))
                 parent.content.insert(QStringLiteral("editable"));
+            if (attach == QLatin1String("view")
+                && node.subControls.contains(QStringLiteral("item")))
+                parent.content.insert(QStringLiteral("styled-items"));
             if (attach == QLatin1String("scroll-buttons"))
                 parent.content.insert(QStringLiteral("scroll-buttons"));
             if (attach == QLatin1String("calendar"))
@@ -943,6 +961,10 @@ void fill(QWidget *widget, const TavLookNode &node, bool hasChildren)
     } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
         combo->addItems(sampleItems(label));
         combo->setEditable(node.content.contains(QStringLiteral("editable")));
+        // A combo box's own delegate draws its list's items without the style sheet; the client
+        // sets a styled one where its rules style them.
+        if (node.content.contains(QStringLiteral("styled-items")))
+            combo->setItemDelegate(new QStyledItemDelegate(combo));
         combo->setMinimumWidth(160);
         if (node.content.contains(QStringLiteral("disabled-item"))) {
             if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))

@@ -26,7 +26,7 @@ struct TavLookNode
     bool client = false;
     /// The sub-controls its rules style, and what its content must show ("checkable",
     /// "selected-item", "disabled-item", "editable", "read-only", "default", "flat",
-    /// "alternate", "indeterminate", "scroll-buttons", "calendar-popup", "menu").
+    /// "alternate", "indeterminate", "scroll-buttons", "calendar-popup", "menu", "styled-items").
     QSet<QString> subControls;
     QSet<QString> content;
     /// A part of its parent that Qt makes ("view", "line-edit", "vertical-bar",

@@ -43,6 +43,7 @@ const char *const chosenLooks[] = {
     "catalogue-QLineEdit_IMNormalInput",
     "catalogue-QDateEdit_Normal",
     "catalogue-ComboBox_ComboBoxNum",
+    "catalogue-QComboBox_IMNormalInput",
     "catalogue-QCheckBox_Normal",
     "catalogue-QScrollArea_ClassRoomNormal",
     "catalogue-QScrollArea_NoneBorder",
