@@ -3,7 +3,8 @@
 import re
 import unicodedata
 
-from sources import PINYIN_DICT, fold
+import sources
+from sources import fold
 
 _TONES = {'\u0304': 1, '\u0301': 2, '\u030c': 3, '\u0300': 4}
 _ALPHABET = 'abcdefghijklmnopqrstu\u00fcvwxyz'   # "ü" right after "u"
@@ -11,7 +12,7 @@ _ALPHABET = 'abcdefghijklmnopqrstu\u00fcvwxyz'   # "ü" right after "u"
 
 def _load_dict():
     out = {}
-    for line in open(PINYIN_DICT, encoding='utf-8'):
+    for line in sources.read(sources.GO_PINYIN, sources.PINYIN_DICT).decode('utf-8').split('\n'):
         m = re.match(r'\s*0x([0-9A-F]+): "(.*)",', line)
         if m:
             out[int(m.group(1), 16)] = m.group(2).split(',')
@@ -22,7 +23,7 @@ _READINGS = {}
 
 
 def readings():
-    """Readings by code point; read on first use, after the packages are installed."""
+    """Readings by code point; read on first use, after the packages are fetched."""
     if not _READINGS:
         _READINGS.update(_load_dict())
     return _READINGS

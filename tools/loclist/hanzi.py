@@ -1,6 +1,7 @@
 """Simplified and traditional characters: OpenCC's tables, and the conversion of place names.
 
-OpenCC's dictionaries are read as text (dumped with its `opencc_dict` tool). The conversion
+OpenCC's tools run from its pinned packages, unpacked into one folder (`use_opencc()`);
+its dictionaries are read as text (dumped with its `opencc_dict` tool). The conversion
 to traditional characters is OpenCC's `s2tw` (the longest phrase of STPhrases, else the
 character's first form in STCharacters, then TWVariants), with a layer of place names on
 top: phrases that OpenCC's tables lack or get wrong for places, and characters whose first
@@ -12,7 +13,8 @@ import os
 import subprocess
 import tempfile
 
-OPENCC = '/usr/share/opencc/'
+from common.sources import SourceError
+
 DICTS = ('STPhrases', 'STCharacters', 'TSCharacters', 'TWVariants')
 
 # Characters that keep their form in place names, inside OpenCC's phrases too ("克星",
@@ -34,6 +36,45 @@ PLACE_PHRASES = {
 }
 
 
+_root = None   # where OpenCC's packages are unpacked
+_converted = {}
+
+
+def use_opencc(root):
+    """Runs OpenCC's tools from `root`, where its packages are unpacked as they install."""
+    global _root
+    _root = root
+
+
+def _run(tool, args, text=None):
+    if _root is None:
+        raise RuntimeError('OpenCC\'s packages are not unpacked (use_opencc)')
+    env = dict(os.environ, LD_LIBRARY_PATH=os.path.join(_root, 'usr', 'lib', 'x86_64-linux-gnu'))
+    done = subprocess.run([os.path.join(_root, 'usr', 'bin', tool)] + args, input=text,
+                          capture_output=True, encoding='utf-8', env=env)
+    if done.returncode != 0:
+        raise SourceError('%s failed (exit code %d): %s'
+                          % (tool, done.returncode, done.stderr.strip()))
+    return done.stdout
+
+
+def _data(name):
+    return os.path.join(_root, 'usr', 'share', 'opencc', name)
+
+
+def opencc(texts, config):
+    """Converts many strings in one call of the opencc tool, with one of OpenCC's
+    configurations ("t2s")."""
+    todo = sorted({t for t in texts if (config, t) not in _converted})
+    if todo:
+        if any('\n' in t for t in todo):
+            raise ValueError('opencc converts lines: %r' % [t for t in todo if '\n' in t])
+        out = _run('opencc', ['-c', _data(config + '.json')], '\n'.join(todo) + '\n')
+        for t, c in zip(todo, out.split('\n')):
+            _converted[(config, t)] = c
+    return [_converted[(config, t)] for t in texts]
+
+
 class Tables:
     """OpenCC's dictionaries and the character classes derived from them."""
 
@@ -42,8 +83,8 @@ class Tables:
         with tempfile.TemporaryDirectory() as tmp:
             for name in DICTS:
                 out = os.path.join(tmp, name + '.txt')
-                subprocess.run(['opencc_dict', '-i', OPENCC + name + '.ocd2', '-o', out,
-                                '-f', 'ocd2', '-t', 'text'], check=True)
+                _run('opencc_dict', ['-i', _data(name + '.ocd2'), '-o', out, '-f', 'ocd2',
+                                     '-t', 'text'])
                 table = {}
                 with open(out, encoding='utf-8') as fh:
                     for line in fh:

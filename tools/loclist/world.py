@@ -9,7 +9,8 @@ import tables
 import plan
 from collate import pinyin_key, romanise
 from model import Place, FULL, EN, ZH, TW
-from sources import has_han, t2s, opencc, fold, ascii_name, distance_km
+from hanzi import opencc
+from sources import has_han, t2s, fold, ascii_name, distance_km
 
 
 class Sources:
