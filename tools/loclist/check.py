@@ -1,5 +1,6 @@
-"""Checks the four documents before they are written: counts, codes, orders and the
-differences between the lists."""
+"""Checks what the generator produced before it writes anything: the tree, the four
+documents (counts, codes, orders, the differences between the lists, the names they must
+carry, their stored form) and the two tables of the lists' test."""
 
 import re
 import unicodedata
@@ -7,9 +8,9 @@ import unicodedata
 import hanzi
 import tables
 from collate import pinyin_key, english_key
+from common.facts import Facts
+from model import FULL, EN, ZH, TW, FILES
 from sources import fold
-
-FULL, EN, ZH, TW = 'full', 'en', 'zh', 'tw'
 
 
 def get(obj, key):
@@ -90,17 +91,44 @@ EXPECTED = {
 }
 
 
-def check_all(docs, rows):
-    problems = []
-
-    def expect(cond, what):
-        if not cond:
-            problems.append(what)
-
+def check(root, docs, data, rows, script):
+    """Stops the generator, writing nothing, with every fact that the tree `root`, the
+    documents `docs`, their bytes `data`, the ranking `rows` of the population table and
+    the character classes `script` of the script table do not meet."""
+    facts = Facts('location lists')
+    check_tree(facts, root)
     trees = {f: Tree(d, f) for f, d in docs.items()}
+    check_lists(facts, docs, trees)
+    for f in FILES:
+        check_bytes(facts, f, data[f])
+    check_facts(facts, trees)
+    check_names(facts, trees)
+    check_populations(facts, trees[FULL], rows)
+    check_tables(facts, script, rows)
+    facts.check()
+
+
+def check_tree(facts, root):
+    """Every place below the root has a name in each list that holds it, without
+    surrounding spaces."""
+    def walk(p, depth):
+        for f in (EN, ZH, TW):
+            if f in p.files and depth > 0:
+                n = p.name(f)
+                facts.require('name of %r in %s' % (p, f), n and n == n.strip(), repr(n))
+        for k in p.kids:
+            walk(k, depth + 1)
+    walk(root, 0)
+
+
+def check_lists(facts, docs, trees):
+    def expect(cond, what):
+        facts.require(what, cond)
+
     for f, t in trees.items():
-        got = counts(t)
-        expect(got == EXPECTED[f], 'counts %s: %s, expected %s' % (f, got, EXPECTED[f]))
+        facts.expect('counts of %s (countries, named states, of them without a city, cities '
+                     'in named states, in unnamed ones, cities, with regions, regions)' % f,
+                     counts(t), EXPECTED[f])
     full = trees[FULL]
     codes = [get(c, 'Code') for c in full.countries]
     expect(codes == tables.ORDER, 'country order')
@@ -193,11 +221,6 @@ def check_all(docs, rows):
                     keys = [pinyin_key(n) for n in names]
                     expect(all(a < b for a, b in zip(keys, keys[1:])),
                            'city pinyin %s %s' % (code, f))
-    problems += check_facts(trees)
-    problems += check_names(trees)
-    problems += check_populations(trees[FULL], rows)
-    if problems:
-        raise SystemExit('the lists do not hold:\n  ' + '\n  '.join(problems))
 
 
 # ------------------------------------------------------------------ the stated facts
@@ -240,19 +263,22 @@ NAMED_SINGLE = {
 }
 
 
-def check_bytes(f, data):
+def check_bytes(facts, f, data):
     """The stored form: UTF-8 without byte-order mark, CR LF only, no tab, no backslash,
     the lines and the end of file of each list."""
-    problems = []
     lines = data.count(b'\r\n') + (0 if data.endswith(b'\r\n') else 1)
-    ends = data.endswith(b'}\r\n') if f in (ZH, TW) else data.endswith(b'}')
-    if lines != LINES[f] or not ends:
-        problems.append('%s: %d lines, end %r' % (f, lines, data[-3:]))
-    if data.startswith(b'\xef\xbb\xbf') or b'\t' in data or b'\\' in data or \
-            data.count(b'\n') != data.count(b'\r\n') or data.count(b'\r') != data.count(b'\n'):
-        problems.append('%s: byte-order mark, tab, backslash or a lone CR or LF' % f)
-    data.decode('utf-8')
-    return problems
+    facts.expect('lines of %s' % f, lines, LINES[f])
+    end = b'}\r\n' if f in (ZH, TW) else b'}'
+    facts.require('%s ends with %r' % (f, end), data.endswith(end), repr(data[-3:]))
+    facts.require('%s: no byte-order mark, tab or backslash' % f,
+                  not data.startswith(b'\xef\xbb\xbf') and b'\t' not in data
+                  and b'\\' not in data)
+    facts.require('%s: lines end with CR LF' % f,
+                  data.count(b'\n') == data.count(b'\r\n') == data.count(b'\r'))
+    try:
+        data.decode('utf-8')
+    except UnicodeDecodeError as e:
+        facts.require('%s: UTF-8' % f, False, str(e))
 
 
 def places(t):
@@ -283,12 +309,9 @@ def all_names(t, obj):
     return [get(obj, 'Name')]
 
 
-def check_facts(trees):
-    problems = []
-
+def check_facts(facts, trees):
     def expect(cond, what):
-        if not cond:
-            problems.append(what)
+        facts.require(what, cond)
 
     p = {f: places(t) for f, t in trees.items()}
     full = trees[FULL]
@@ -379,34 +402,33 @@ def check_facts(trees):
                                                      ('1', '44', '20', '0'),
                                                      ('1', '62', '2', '0'))),
                'Chinese names of %s' % (path,))
-    return problems
 
 
-def check_names(trees):
+def check_names(facts, trees):
     """Names in the script of their language: no simplified-only character in a
     traditional name (but the given name of Dak Lak), no traditional-only one in a
     simplified name, no combining mark in an English name."""
     script = hanzi.tables()
     given = {tw for _, tw in tables.VIETNAM_ZH.values()}
-    problems = []
     for f, t in trees.items():
         for path, (obj, _) in places(t).items():
             names = dict(zip(('en', 'zh', 'tw'), all_names(t, obj))) if f == FULL else \
                 {{EN: 'en', ZH: 'zh', TW: 'tw'}[f]: get(obj, 'Name')}
             tw, zh, en = names.get('tw'), names.get('zh'), names.get('en')
-            if tw and tw not in given and script.simplified_chars(tw):
-                problems.append('simplified characters in %s %s: %s' % (f, path, tw))
-            if zh and script.traditional_chars(zh):
-                problems.append('traditional characters in %s %s: %s' % (f, path, zh))
-            if en and any(unicodedata.category(c).startswith('M') for c in en):
-                problems.append('combining mark in %s %s: %s' % (f, path, en))
-    return problems
+            if tw and tw not in given:
+                facts.require('no simplified characters in %s %s' % (f, path),
+                              not script.simplified_chars(tw), tw)
+            if zh:
+                facts.require('no traditional characters in %s %s' % (f, path),
+                              not script.traditional_chars(zh), zh)
+            if en:
+                facts.require('no combining mark in %s %s' % (f, path),
+                              not any(unicodedata.category(c).startswith('M') for c in en), en)
 
 
-def check_populations(full, rows):
+def check_populations(facts, full, rows):
     """Each state or country that lists its most populous cities lists every city with a
     Chinese name down to its least populous one, but for namesakes of a listed city."""
-    problems = []
     p = places(full)
     groups = {}
     for row in rows:
@@ -415,12 +437,43 @@ def check_populations(full, rows):
         listed = {(full.name(obj, 'en'), full.name(obj, 'zh'))
                   for q, (obj, _) in p.items() if q[:-1] == path and len(q) == len(path) + 1}
         named = {(en, zh) for _, _, _, en, zh in group}
-        if not listed <= named:
-            problems.append('cities of %s not in the ranking: %s' % (path, listed - named))
+        facts.require('the cities of %s are in the ranking' % '/'.join(path), listed <= named,
+                      repr(listed - named))
         seen_en, seen_zh = set(), set()
         for _, rank, _, en, zh in group:
-            if (en, zh) not in listed and fold(en) not in seen_en and zh not in seen_zh:
-                problems.append('%s passes over %s (%s, rank %s)' % (path, en, zh, rank))
+            passed = (en, zh) not in listed and fold(en) not in seen_en and zh not in seen_zh
+            facts.require('%s passes over no city' % '/'.join(path), not passed,
+                          '%s (%s, rank %s)' % (en, zh, rank))
             seen_en.add(fold(en))
             seen_zh.add(zh)
-    return problems
+
+
+# ------------------------------------------------------------------ the test's tables
+
+# characters of the two classes of the script table
+SCRIPT_CLASSES = {'simplified-only': 3796, 'traditional-only': 4093}
+# rows of the population table, areas, hand-supplied places
+POPULATION_ROWS = (1956, 139, 7)
+
+
+def check_tables(facts, script, rows):
+    """The script table tells the scripts apart; the population table has one row of five
+    fields per city of each area that lists its most populous cities."""
+    facts.expect('characters of each class of the script table',
+                 {'simplified-only': len(script.simplified_only),
+                  'traditional-only': len(script.traditional_only)}, SCRIPT_CLASSES)
+    facts.require('no character of both classes',
+                  not script.simplified_only & script.traditional_only)
+    facts.expect('simplified-only characters of "马里", traditional-only of "克里夫蘭", '
+                 'simplified-only of "群島里斗干台"',
+                 (script.simplified_chars('马里'), script.traditional_chars('克里夫蘭'),
+                  script.simplified_chars('群島里斗干台')), (['马'], ['蘭'], []))
+    facts.expect('rows, areas and hand-supplied places of the population table',
+                 (len(rows), len({r[0] for r in rows}), sum(r[1] == '-' for r in rows)),
+                 POPULATION_ROWS)
+    facts.require('areas of the population table include USA/AK and JPN',
+                  {'USA/AK', 'JPN'} <= {r[0] for r in rows})
+    for row in rows:
+        facts.require('population row of five fields without tab or line break',
+                      len(row) == 5 and not any(c in field for field in row for c in '\t\r\n'),
+                      repr(row))

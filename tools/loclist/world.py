@@ -409,7 +409,9 @@ def taiwan(src):
             if has_han(z):
                 names.add(t2s(z))
     names -= set(tables.TAIWAN_LATER)
-    assert len(names) == 23, sorted(names)
+    if len(names) != 23:
+        raise ValueError('Taiwan: %d cities and counties, 23 wanted: %s'
+                         % (len(names), sorted(names)))
     shorts = {}
     for n in names:
         shorts.setdefault(n[:-1], []).append(n)
@@ -421,13 +423,3 @@ def taiwan(src):
         out.append(Place(str(i + 1), en, n))
     return out
 
-
-def check_names(root):
-    def walk(p, depth):
-        for f in (EN, ZH, TW):
-            if f in p.files and depth > 0:
-                n = p.name(f)
-                assert n and n == n.strip(), (p, f)
-        for k in p.kids:
-            walk(k, depth + 1)
-    walk(root, 0)

@@ -1,8 +1,11 @@
 """Turns the tree into the four documents and writes them byte for byte."""
 
+import hashlib
 import json
+import os
 
 import tables
+from common import facts
 from collate import english_key, pinyin_key
 from model import FULL, EN, ZH, TW
 
@@ -78,7 +81,6 @@ def serialise(doc, f):
         tail = ',' if comma else ''
         if isinstance(value, str):
             text = json.dumps(value, ensure_ascii=False)
-            assert '\\' not in text, value
             lines.append(pad + prefix + text + tail)
         elif isinstance(value, Obj):
             lines.append(pad + prefix + '{')
@@ -105,3 +107,12 @@ def _code(obj):
         if k == 'Code':
             return v
     return None
+
+
+def write(files, root):
+    """Writes {path: bytes}, each file replaced whole, once every fact has been checked."""
+    facts.write(files)
+    for path, data in files.items():
+        print('%-48s %8d bytes %6d lines  sha256 %s' % (
+            os.path.relpath(path, root), len(data), data.count(b'\n') + (not data.endswith(b'\n')),
+            hashlib.sha256(data).hexdigest()))
