@@ -1,5 +1,14 @@
-file(REMOVE_RECURSE ${WORK_DIR})
-set(prefix ${WORK_DIR}/prefix)
+# cmake -DBUILD_DIR=... -DCLIENT_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DPACKAGE=...
+#       -DQT=Qt5|Qt6 -DQT_DIR=... [-DPREFIX=<dir>] -P package_test.cmake
+# Installs the build into a fresh prefix (or, given PREFIX, uses what is installed there), builds
+# the client against the package and runs it.
+if(PREFIX)
+    set(prefix ${PREFIX})
+    file(REMOVE_RECURSE ${WORK_DIR}/client)
+else()
+    file(REMOVE_RECURSE ${WORK_DIR})
+    set(prefix ${WORK_DIR}/prefix)
+endif()
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
@@ -8,8 +17,11 @@ function(run)
     endif()
 endfunction()
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
+if(NOT PREFIX)
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
+endif()
 run(${CMAKE_COMMAND} -S ${CLIENT_SOURCE_DIR} -B ${WORK_DIR}/client -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DQt5_DIR=${QT5_DIR} -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${prefix} -DTAVRESOURCE_PACKAGE=${PACKAGE} -D${QT}_DIR=${QT_DIR}
+    -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/client)
 run(${WORK_DIR}/client/client)
