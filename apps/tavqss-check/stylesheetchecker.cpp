@@ -617,7 +617,12 @@ void SheetWalker::checkValues(const Declaration &declaration, int valueStart, in
         QFont font;
         int adjustment = -255;
         ValueExtractor(QVector<Declaration> {declaration}).extractFont(&font, &adjustment);
-        if (font.resolve() == 0 && adjustment == -255) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const auto setFields = font.resolveMask();
+#else
+        const auto setFields = font.resolve();
+#endif
+        if (setFields == 0 && adjustment == -255) {
             return invalid(declaration.d->propertyId == FontSize
                                ? QStringLiteral("Qt reads font sizes only in px or pt")
                                : QStringLiteral("Qt cannot read this font value"));
@@ -1040,12 +1045,12 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     QVector<Replacement> replacements;
     int copied = 0;
     for (const Edit &edit : qAsConst(edits)) {
-        resolved += text.midRef(copied, edit.start - copied);
-        replacements.append({resolved.size(), edit.text.size(), edit.start, edit.length});
+        resolved += QStringView(text).mid(copied, edit.start - copied);
+        replacements.append({int(resolved.size()), int(edit.text.size()), edit.start, edit.length});
         resolved += edit.text;
         copied = edit.start + edit.length;
     }
-    resolved += text.midRef(copied);
+    resolved += QStringView(text).mid(copied);
 
     std::function<bool(const QString &)> images;
     if (m_checkImages)

@@ -13,7 +13,9 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
                 const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    settings.setIniCodec("UTF-8"); // Qt 6 reads INI files as UTF-8 without being told
+#endif
     qInfo() << "theme name:" << TavTheme::stringValue(settings, QStringLiteral("ThemeName"));
 
     const auto readKeys = [&]() {
@@ -34,7 +36,8 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
             TavTheme::ReferenceList::Every, TavTheme::MissingReference::Remove,
             TavTheme::maximumValueLength);
         if (!resolution.refused.isEmpty())
-            qWarning() << "theme variable" << it.key() << "keeps" << resolution.refused
+            qWarning() << "theme variable" << it.key() << "keeps"
+                       << TavTheme::MessageList {resolution.refused}
                        << "as written: its value would grow past" << TavTheme::maximumValueLength
                        << "characters";
         if (tableLength - it.value().size() + resolution.text.size()

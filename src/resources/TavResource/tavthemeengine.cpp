@@ -146,11 +146,11 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
         for (const Match &match : qAsConst(matches)) {
             if (!accepted.at(match.reference))
                 continue;
-            result.text += text.midRef(copied, match.start - copied);
+            result.text += QStringView(text).mid(copied, match.start - copied);
             result.text += values.at(match.reference);
             copied = match.start + match.length;
         }
-        result.text += text.midRef(copied);
+        result.text += QStringView(text).mid(copied);
         for (int i = 0; i < count; ++i) {
             if (refused.at(i))
                 result.refused.append(distinct.at(i));
@@ -192,6 +192,20 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
             result.refused.append(distinct.at(i));
     }
     return result;
+}
+
+QDebug operator<<(QDebug debug, const MessageList &list)
+{
+    const bool spaces = debug.autoInsertSpaces();
+    debug.nospace() << '(';
+    for (int i = 0; i < list.names.size(); ++i) {
+        if (i > 0)
+            debug << ", ";
+        debug << list.names.at(i);
+    }
+    debug << ')';
+    debug.setAutoInsertSpaces(spaces);
+    return debug.maybeSpace();
 }
 
 QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct)

@@ -3,6 +3,7 @@
 
 // Internal to the library: the pieces the skin object and the legacy class share.
 
+#include <QDebug>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,16 @@ struct Resolution
 Resolution resolve(const QRegularExpression &pattern, const QString &text,
                    const std::function<QString(const QString &)> &lookup, ReferenceList list,
                    MissingReference missing, int limit);
+
+/**
+ * A list of names as the engine's messages write it, ("a", "b"), each name quoted as a string:
+ * the form Qt 5 gives a QStringList in a debug stream, which Qt 6 writes as QList("a", "b").
+ */
+struct MessageList
+{
+    const QStringList &names;
+};
+QDebug operator<<(QDebug debug, const MessageList &list);
 
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
 QRegularExpression *newReferencePattern();
