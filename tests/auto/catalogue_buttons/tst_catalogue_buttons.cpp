@@ -2,6 +2,7 @@
 // theme is installed: grounds and pictures read from rendered pixels, text colours and fonts from
 // the polished widgets.
 
+#include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
 
@@ -85,8 +86,8 @@ struct Probe
         QPoint position = probeOffset;
         if (type == QLatin1String("closeBtn") || type == QLatin1String("otherCloseBtn")) {
             host->setObjectName(type == QLatin1String("closeBtn")
-                                        ? QStringLiteral("createClassTopWindow")
-                                        : QStringLiteral("otherWindow"));
+                                    ? QStringLiteral("createClassTopWindow")
+                                    : QStringLiteral("otherWindow"));
             auto *titleBar = new TitleBarView(host.data());
             titleBar->setGeometry(QRect(probeOffset, probeSize));
             parent = titleBar;
@@ -131,7 +132,7 @@ QColor over(const QColor &colour, const QColor &ground)
 bool near(const QColor &a, const QColor &b, int tolerance = 2)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-            && qAbs(a.blue() - b.blue()) <= tolerance;
+        && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 QString describe(const QColor &colour)
@@ -244,8 +245,8 @@ void tst_CatalogueButtons::grounds_data()
     row("QPushButton_IMButton_Style1New", push, Hover, QColor("#58ED82"));
     row("QPushButton_IMButton_Style1New", push, Pressed, QColor("#1EBA55"));
     row("QPushButton_IMButton_Style1New", push, Disabled, QColor("#D9FFE0"));
-    for (const char *style2 : {"QPushButton_IMButton_Style2",
-                               "QPushButton_IMButton_Style2_Radius6Px"}) {
+    for (const char *style2 :
+         {"QPushButton_IMButton_Style2", "QPushButton_IMButton_Style2_Radius6Px"}) {
         row(style2, push, Normal, QColor("#FFFFFF"));
         row(style2, push, Hover, rgba(12, 137, 98, 7));
         row(style2, push, Pressed, rgba(0, 129, 89, 7));
@@ -292,8 +293,8 @@ void tst_CatalogueButtons::grounds()
     const QColor actual = probe.centrePixel(image);
     QVERIFY2(near(actual, expected),
              qPrintable(QStringLiteral("rendered %1, expected %2 (%3 over the ground %4)")
-                                .arg(describe(actual), describe(expected), describe(colour),
-                                     describe(ground))));
+                            .arg(describe(actual), describe(expected), describe(colour),
+                                 describe(ground))));
 }
 
 void tst_CatalogueButtons::pictures_data()
@@ -307,7 +308,7 @@ void tst_CatalogueButtons::pictures_data()
     auto row = [](const QString &style, const QString &type, int state, const QString &picture,
                   bool shown = true) {
         QTest::newRow(rowName(style, type, state) + (shown ? "" : " (not shown)"))
-                << style << type << state << picture << shown;
+            << style << type << state << picture << shown;
     };
     // The push-button and tool-button names of a look, each with its pictures.
     auto look = [&row](const QStringList &styles, const QString &directory, const char *normal,
@@ -322,8 +323,8 @@ void tst_CatalogueButtons::pictures_data()
         }
     };
     auto pair = [](const char *look) {
-        return QStringList{QLatin1String("QPushButton_") + QLatin1String(look),
-                           QLatin1String("QToolButton_") + QLatin1String(look)};
+        return QStringList {QLatin1String("QPushButton_") + QLatin1String(look),
+                            QLatin1String("QToolButton_") + QLatin1String(look)};
     };
     const QString images = QStringLiteral(":/Images/");
     const QString mainWindow = QStringLiteral(":/im/images/MainWindow/");
@@ -337,9 +338,9 @@ void tst_CatalogueButtons::pictures_data()
          "morvela_minimize_gray_hover2.svg", "morvela_minimize_gray_pressed2.svg");
     look(pair("CloseWhiteBg"), images, "morvela_close_normal.svg", "morvela_close_hover.svg",
          "morvela_close_pressed.svg");
-    const QStringList sameClose{QStringLiteral("QPushButton_SameMainWindowClose"),
-                                QStringLiteral("QToolButton_SameMainWindowClose"),
-                                QStringLiteral("QToolButton_SameMainWindowClose1")};
+    const QStringList sameClose {QStringLiteral("QPushButton_SameMainWindowClose"),
+                                 QStringLiteral("QToolButton_SameMainWindowClose"),
+                                 QStringLiteral("QToolButton_SameMainWindowClose1")};
     look(sameClose, mainWindow, "close_normal.svg", "close_hover.svg", "close_pressed.svg");
     // Only the "1" variant has a disabled picture.
     row(sameClose[0], QStringLiteral("QPushButton"), Disabled, mainWindow + "close_normal.svg");
@@ -408,7 +409,7 @@ void tst_CatalogueButtons::pictures()
     if (shown) {
         QVERIFY2(near(actual, colour, 1),
                  qPrintable(QStringLiteral("rendered %1, the picture is %2")
-                                    .arg(describe(actual), describe(colour))));
+                                .arg(describe(actual), describe(colour))));
     } else {
         QVERIFY2(!near(actual, colour, 8), "the picture is drawn");
     }
@@ -550,11 +551,12 @@ void tst_CatalogueButtons::fonts_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("weight");
 
-    // -1: the look leaves it as it is. Weights as the engine maps CSS weights (a number over 8).
+    // -1: the look leaves it as it is. Weights as the engine maps CSS weights (Qt 5: a number
+    // over 8; Qt 6: the number).
     auto row = [](const char *style, int state, int pixelSize, int cssWeight) {
         const QString name = QLatin1String(style);
         const QString type = name.section(QLatin1Char('_'), 0, 0);
-        const int weight = cssWeight < 0 ? -1 : qRound(cssWeight / 8.0);
+        const int weight = cssWeight < 0 ? -1 : fontWeightOfCss(cssWeight);
         QTest::newRow(rowName(name, type, state)) << name << type << state << pixelSize << weight;
     };
 
@@ -591,7 +593,7 @@ void tst_CatalogueButtons::fonts()
     probe.widget->ensurePolished();
     const QFont font = probe.widget->font();
     QCOMPARE(font.pixelSize(), pixelSize < 0 ? plain.widget->font().pixelSize() : pixelSize);
-    QCOMPARE(font.weight(), weight < 0 ? plain.widget->font().weight() : weight);
+    QCOMPARE(int(font.weight()), weight < 0 ? int(plain.widget->font().weight()) : weight);
 }
 
 void tst_CatalogueButtons::iconOfBack2()
@@ -619,17 +621,17 @@ void tst_CatalogueButtons::noFocusFrame_data()
     const QString windows = QStringLiteral("Windows");
     const QString fusion = QStringLiteral("Fusion");
     QTest::newRow("QPushButton_NormalWhiteBg, Windows")
-            << QStringLiteral("QPushButton_NormalWhiteBg") << windows;
+        << QStringLiteral("QPushButton_NormalWhiteBg") << windows;
     QTest::newRow("QPushButton_NormalWhiteBg, Fusion")
-            << QStringLiteral("QPushButton_NormalWhiteBg") << fusion;
+        << QStringLiteral("QPushButton_NormalWhiteBg") << fusion;
     QTest::newRow("QPushButton_IMButton_Style8, Fusion")
-            << QStringLiteral("QPushButton_IMButton_Style8") << fusion;
+        << QStringLiteral("QPushButton_IMButton_Style8") << fusion;
     QTest::newRow("QPushButton_GreenLink, Windows")
-            << QStringLiteral("QPushButton_GreenLink") << windows;
+        << QStringLiteral("QPushButton_GreenLink") << windows;
     QTest::newRow("QPushButton_IMButton_Style10, Windows")
-            << QStringLiteral("QPushButton_IMButton_Style10") << windows;
+        << QStringLiteral("QPushButton_IMButton_Style10") << windows;
     QTest::newRow("QPushButton_Transparent, Windows")
-            << QStringLiteral("QPushButton_Transparent") << windows;
+        << QStringLiteral("QPushButton_Transparent") << windows;
 }
 
 void tst_CatalogueButtons::noFocusFrame()

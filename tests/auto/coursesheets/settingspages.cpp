@@ -1,6 +1,7 @@
 // The settings window: its frame and navigation column, the settings pages, the speaker and
 // microphone test pages and the teen-mode password page.
 
+#include "qtversions.h"
 #include "screensheets.h"
 
 #include <QLabel>
@@ -22,10 +23,9 @@ const QString TeenPassword = QStringLiteral(":/im/qss/settings/TeenageModePasswo
 const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
 const QColor White(0xFF, 0xFF, 0xFF);
 
-// Qt 5 turns a numeric CSS font weight w into the font weight w / 8.
 int cssWeight(int weight)
 {
-    return qMin(weight / 8, 99);
+    return fontWeightOfCss(weight);
 }
 
 QColor rgba(int r, int g, int b, int alpha)

@@ -18,7 +18,8 @@ namespace {
 
 struct Sfnt
 {
-    explicit Sfnt(const QByteArray &bytes) : data(bytes)
+    explicit Sfnt(const QByteArray &bytes)
+        : data(bytes)
     {
         if (data.size() < 12)
             return;
@@ -154,7 +155,7 @@ QByteArray readResource(const QString &path)
 bool isHan(uint cp)
 {
     return (cp >= 0x2E80 && cp <= 0x2FDF) || (cp >= 0x3000 && cp <= 0x9FFF)
-            || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+        || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
 using Names = QMap<int, QString>;
@@ -196,18 +197,18 @@ void tst_Fonts::addFontColumns()
     QTest::addColumn<Names>("names");
 
     QTest::newRow("Regular") << QStringLiteral(":/font/NotoSans-Regular.ttf") << 400
-                             << Names{{1, "Noto Sans"},
-                                      {2, "Regular"},
-                                      {4, "Noto Sans Regular"},
-                                      {6, "NotoSans-Regular"}};
+                             << Names {{1, "Noto Sans"},
+                                       {2, "Regular"},
+                                       {4, "Noto Sans Regular"},
+                                       {6, "NotoSans-Regular"}};
     QTest::newRow("Medium") << QStringLiteral(":/font/NotoSans-Medium.ttf") << 500
-                            << Names{{1, "Noto Sans Medium"}, {2, "Regular"},
-                                     {4, "Noto Sans Medium"}, {6, "NotoSans-Medium"},
-                                     {16, "Noto Sans"},       {17, "Medium"}};
+                            << Names {{1, "Noto Sans Medium"}, {2, "Regular"},
+                                      {4, "Noto Sans Medium"}, {6, "NotoSans-Medium"},
+                                      {16, "Noto Sans"},       {17, "Medium"}};
     QTest::newRow("SemiBold") << QStringLiteral(":/font/NotoSans-SemiBold.ttf") << 600
-                              << Names{{1, "Noto Sans SemiBold"}, {2, "Regular"},
-                                       {4, "Noto Sans SemiBold"}, {6, "NotoSans-SemiBold"},
-                                       {16, "Noto Sans"},         {17, "SemiBold"}};
+                              << Names {{1, "Noto Sans SemiBold"}, {2, "Regular"},
+                                        {4, "Noto Sans SemiBold"}, {6, "NotoSans-SemiBold"},
+                                        {16, "Noto Sans"},         {17, "SemiBold"}};
 }
 
 void tst_Fonts::storage_data()
@@ -217,14 +218,14 @@ void tst_Fonts::storage_data()
     QTest::addColumn<QByteArray>("sha256");
 
     QTest::newRow("Regular")
-            << QStringLiteral(":/font/NotoSans-Regular.ttf") << qint64(629024)
-            << QByteArray("fe8c022f48d8dd29f17b744d16f9346f4357e16f7d4f7be58b000ae7c291b614");
+        << QStringLiteral(":/font/NotoSans-Regular.ttf") << qint64(629024)
+        << QByteArray("fe8c022f48d8dd29f17b744d16f9346f4357e16f7d4f7be58b000ae7c291b614");
     QTest::newRow("Medium")
-            << QStringLiteral(":/font/NotoSans-Medium.ttf") << qint64(631052)
-            << QByteArray("8c1dc004996029f804283dd398ca2a05d4d33ebcba5c0d25ea13fd2026572279");
+        << QStringLiteral(":/font/NotoSans-Medium.ttf") << qint64(631052)
+        << QByteArray("8c1dc004996029f804283dd398ca2a05d4d33ebcba5c0d25ea13fd2026572279");
     QTest::newRow("SemiBold")
-            << QStringLiteral(":/font/NotoSans-SemiBold.ttf") << qint64(631364)
-            << QByteArray("e691fe27813ec6ed11d0a5be4c6c1f6739996ed682462eaa3244a6185217dd6c");
+        << QStringLiteral(":/font/NotoSans-SemiBold.ttf") << qint64(631364)
+        << QByteArray("e691fe27813ec6ed11d0a5be4c6c1f6739996ed682462eaa3244a6185217dd6c");
 }
 
 void tst_Fonts::storage()
@@ -260,8 +261,8 @@ void tst_Fonts::tables()
     QCOMPARE(font.version, quint32(0x00010000)); // TrueType outlines
 
     const QList<QByteArray> expectedTables
-            = {"GDEF", "GPOS", "GSUB", "OS/2", "STAT", "cmap", "gasp", "glyf",
-               "head", "hhea", "hmtx", "loca", "maxp", "name", "post", "prep"};
+        = {"GDEF", "GPOS", "GSUB", "OS/2", "STAT", "cmap", "gasp", "glyf",
+           "head", "hhea", "hmtx", "loca", "maxp", "name", "post", "prep"};
     QCOMPARE(font.tables.keys(), expectedTables);
     for (const QByteArray &tag : expectedTables)
         QVERIFY2(font.inBounds(tag), tag.constData());
@@ -297,7 +298,7 @@ void tst_Fonts::tables()
 
     using Key = QPair<int, int>;
     const QMap<Key, int> formats
-            = {{Key(0, 3), 4}, {Key(0, 4), 12}, {Key(3, 1), 4}, {Key(3, 10), 12}};
+        = {{Key(0, 3), 4}, {Key(0, 4), 12}, {Key(3, 1), 4}, {Key(3, 10), 12}};
     QCOMPARE(font.cmapFormats(), formats);
 }
 
@@ -338,14 +339,14 @@ void tst_Fonts::coverage()
 
 void tst_Fonts::sameCoverage()
 {
-    const QSet<uint> regular = Sfnt(readResource(QStringLiteral(":/font/NotoSans-Regular.ttf")))
-                                       .mappedCodePoints(3, 10);
-    QCOMPARE(Sfnt(readResource(QStringLiteral(":/font/NotoSans-Medium.ttf")))
-                     .mappedCodePoints(3, 10),
-             regular);
-    QCOMPARE(Sfnt(readResource(QStringLiteral(":/font/NotoSans-SemiBold.ttf")))
-                     .mappedCodePoints(3, 10),
-             regular);
+    const QSet<uint> regular
+        = Sfnt(readResource(QStringLiteral(":/font/NotoSans-Regular.ttf"))).mappedCodePoints(3, 10);
+    QCOMPARE(
+        Sfnt(readResource(QStringLiteral(":/font/NotoSans-Medium.ttf"))).mappedCodePoints(3, 10),
+        regular);
+    QCOMPARE(
+        Sfnt(readResource(QStringLiteral(":/font/NotoSans-SemiBold.ttf"))).mappedCodePoints(3, 10),
+        regular);
 }
 
 void tst_Fonts::registration_data()
@@ -359,9 +360,9 @@ void tst_Fonts::registration()
     QFETCH(int, weightClass);
     QFETCH(Names, names);
 
-    const int qtWeight = weightClass == 400 ? QFont::Normal
-            : weightClass == 500            ? QFont::Medium
-                                            : QFont::DemiBold;
+    const QFont::Weight qtWeight = weightClass == 400 ? QFont::Normal
+        : weightClass == 500                          ? QFont::Medium
+                                                      : QFont::DemiBold;
 
     const QByteArray bytes = readResource(path);
     const int id = QFontDatabase::addApplicationFont(path);
@@ -385,7 +386,7 @@ void tst_Fonts::registration()
     const QRawFont resolved = QRawFont::fromFont(font);
     QVERIFY(resolved.isValid());
     QCOMPARE(resolved.fontTable("name"), Sfnt(bytes).table("name"));
-    QCOMPARE(resolved.weight(), qtWeight);
+    QCOMPARE(resolved.weight(), int(qtWeight));
     QCOMPARE(resolved.style(), QFont::StyleNormal);
 
     // Straight from the bytes, without the database (which alone reads the weight class).

@@ -30,7 +30,7 @@ QString stripTone(const QString &reading)
 {
     QString decomposed = reading.normalized(QString::NormalizationForm_D);
     static const QRegularExpression toneMarks(
-            QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
+        QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
     decomposed.remove(toneMarks);
     return decomposed.normalized(QString::NormalizationForm_C);
 }
@@ -38,7 +38,7 @@ QString stripTone(const QString &reading)
 int toneMarkCount(const QString &reading)
 {
     static const QRegularExpression toneMarks(
-            QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
+        QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
     return reading.normalized(QString::NormalizationForm_D).count(toneMarks);
 }
 
@@ -168,12 +168,12 @@ void tst_Pinyin::normalization()
 
     const struct
     {
-        uint compatibility;
-        uint unified;
+        char32_t compatibility;
+        char32_t unified;
     } pairs[] = {{0xFA18, 0x793C}, {0x2F835, 0x7070}};
     for (const auto &pair : pairs) {
-        const QString normalized = QString::fromUcs4(&pair.compatibility, 1)
-                                           .normalized(QString::NormalizationForm_C);
+        const QString normalized
+            = QString::fromUcs4(&pair.compatibility, 1).normalized(QString::NormalizationForm_C);
         QCOMPARE(normalized, QString::fromUcs4(&pair.unified, 1));
         QVERIFY(m_index.contains(pair.unified));
     }
@@ -195,12 +195,12 @@ void tst_Pinyin::header()
 void tst_Pinyin::characterLines()
 {
     static const QRegularExpression form(
-            QStringLiteral("^U\\+([0-9A-F]{4,5}): ([^ ,#]+(?:,[^ ,#]+)*)  # (\\S+)$"));
+        QStringLiteral("^U\\+([0-9A-F]{4,5}): ([^ ,#]+(?:,[^ ,#]+)*)  # (\\S+)$"));
     // Lower-case pinyin letters with the tone on a precomposed letter; a combining tone
     // mark only after "m" and "ê", which have no precomposed toned letter for it.
     static const QRegularExpression reading(
-            QStringLiteral("^(?:[a-uw-zāáǎàēéěèīíǐìōóǒòūúǔùüǘǚǜḿńňǹêếề]|(?<=[mê])[\\x{0300}\\x{"
-                           "0304}\\x{030C}])+$"));
+        QStringLiteral("^(?:[a-uw-zāáǎàēéěèīíǐìōóǒòūúǔùüǘǚǜḿńňǹêếề]|(?<=[mê])[\\x{0300}\\x{"
+                       "0304}\\x{030C}])+$"));
 
     uint previous = 0;
     int longest = 0;
@@ -294,8 +294,9 @@ void tst_Pinyin::missingCharacters()
 
     // A raw text search must not find it either, in neither column.
     QVERIFY(!m_bytes.contains(QByteArray("\n") + hex(codePoint).toLatin1() + ": "));
-    QVERIFY(!m_bytes.contains(QByteArray("  # ") + QString::fromUcs4(&codePoint, 1).toUtf8()
-                              + "\r\n"));
+    const char32_t character = codePoint;
+    QVERIFY(
+        !m_bytes.contains(QByteArray("  # ") + QString::fromUcs4(&character, 1).toUtf8() + "\r\n"));
 }
 
 void tst_Pinyin::lines_data()
@@ -316,7 +317,7 @@ void tst_Pinyin::lines_data()
     QTest::newRow("compatibility") << QStringLiteral("U+FA18: lǐ  # \uFA18");
     QTest::newRow("嗯, no vowel") << QStringLiteral("U+55EF: ń,ńg,ňg,ǹg,ň,ǹ  # 嗯");
     QTest::newRow("欸, eleven readings")
-            << QStringLiteral("U+6B38: āi,ǎi,ê̄,ế,ê̌,ề,xiè,éi,ěi,èi,ēi  # 欸");
+        << QStringLiteral("U+6B38: āi,ǎi,ê̄,ế,ê̌,ề,xiè,éi,ěi,èi,ēi  # 欸");
     QTest::newRow("呣, combining grave") << QStringLiteral("U+5463: ḿ,m̀,móu  # 呣");
     QTest::newRow("嘸, combining macron") << QStringLiteral("U+5638: fǔ,wǔ,m̄,ḿ  # 嘸");
     QTest::newRow("誒") << QStringLiteral("U+8A92: éi,xī,yì,ê̄,ế,ê̌,ěi,ề,èi,ēi  # 誒");
@@ -383,9 +384,8 @@ void tst_Pinyin::readingsPerLine()
     QFETCH(int, lines);
 
     const int found
-            = int(std::count_if(m_entries.cbegin(), m_entries.cend(), [readings](const Entry &e) {
-                  return e.readings.size() == readings;
-              }));
+        = int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                            [readings](const Entry &e) { return e.readings.size() == readings; }));
     QCOMPARE(found, lines);
 }
 
@@ -436,12 +436,12 @@ void tst_Pinyin::combiningToneMarks()
     }
     QCOMPARE(found,
              QStringList({
-                     QStringLiteral("U+5463 m\u0300"),
-                     QStringLiteral("U+5638 m\u0304"),
-                     QStringLiteral("U+6B38 \u00EA\u0304"),
-                     QStringLiteral("U+6B38 \u00EA\u030C"),
-                     QStringLiteral("U+8A92 \u00EA\u0304"),
-                     QStringLiteral("U+8A92 \u00EA\u030C"),
+                 QStringLiteral("U+5463 m\u0300"),
+                 QStringLiteral("U+5638 m\u0304"),
+                 QStringLiteral("U+6B38 \u00EA\u0304"),
+                 QStringLiteral("U+6B38 \u00EA\u030C"),
+                 QStringLiteral("U+8A92 \u00EA\u0304"),
+                 QStringLiteral("U+8A92 \u00EA\u030C"),
              }));
 }
 
@@ -456,11 +456,11 @@ void tst_Pinyin::readingsWithoutVowel()
         }
     }
     const QStringList expected
-            = {QStringLiteral("hm"),      QStringLiteral("hng"), QStringLiteral("m\u0300"),
-               QStringLiteral("m\u0304"), QStringLiteral("n"),   QStringLiteral("ng"),
-               QStringLiteral("ḿ"),       QStringLiteral("ń"),   QStringLiteral("ńg"),
-               QStringLiteral("ň"),       QStringLiteral("ňg"),  QStringLiteral("ǹ"),
-               QStringLiteral("ǹg")};
+        = {QStringLiteral("hm"),      QStringLiteral("hng"), QStringLiteral("m\u0300"),
+           QStringLiteral("m\u0304"), QStringLiteral("n"),   QStringLiteral("ng"),
+           QStringLiteral("ḿ"),       QStringLiteral("ń"),   QStringLiteral("ńg"),
+           QStringLiteral("ň"),       QStringLiteral("ňg"),  QStringLiteral("ǹ"),
+           QStringLiteral("ǹg")};
     QCOMPARE(found, QSet<QString>(expected.cbegin(), expected.cend()));
 }
 
