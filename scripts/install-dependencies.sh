@@ -8,6 +8,11 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
     fonts-dejavu-core
 )
+# The Qt 6 build (--qt6; the test command builds both): Debian 12's Qt 6.4 with the private
+# headers of its style-sheet parser, and its SVG plugin for the stand-in pictures.
+if [ "${1:-}" = "--qt6" ] || [ "${1:-}" = "--all" ]; then
+    packages+=(qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6)
+fi
 # The sanitizer and fuzzing stages: clang with libFuzzer and the sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ] || [ "${1:-}" = "--all" ]; then
     packages+=(clang libclang-rt-14-dev llvm)
