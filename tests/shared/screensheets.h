@@ -13,13 +13,16 @@
 #include "colourprobe.h"
 #include "widgetstate.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QVariant>
 #include <QVector>
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 
@@ -132,6 +135,54 @@ private:
     QScopedPointer<QWidget> m_owned;
 };
 
+/// The pictures of one resource directory of another module: `common("close.svg")`.
+class PictureDirectory
+{
+public:
+    explicit constexpr PictureDirectory(const char *path)
+        : m_path(path)
+    {
+    }
+    QString operator()(const char *name) const
+    {
+        return QLatin1String(m_path) + QLatin1String(name);
+    }
+
+private:
+    const char *m_path;
+};
+
+/// Text drawn in full blocks, whose inner pixels carry the text colour unblended.
+inline QString blocks(int count = 4)
+{
+    return QString(count, QChar(0x2588));
+}
+
+/// What the client does after changing a switch on a shown widget: Qt reads switches at polish.
+inline void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+namespace Then {
+
+/// The widget takes the keyboard focus, as a click into it gives it.
+inline void focus(QWidget *widget)
+{
+    QApplication::setActiveWindow(widget->window());
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+/// The focus elsewhere: a shown window gives it to its first field.
+inline void unfocus(QWidget *widget)
+{
+    widget->clearFocus();
+}
+
+} // namespace Then
+
 /// What a row reads back from Qt once the widget is rendered in its state.
 using Reading = std::function<QVariant(QWidget *widget, const QImage &rendered)>;
 
@@ -200,6 +251,53 @@ inline Reading sizeHint()
     return [](QWidget *widget, const QImage &) { return QVariant(widget->sizeHint()); };
 }
 
+/// The radius of a widget's rounded @p corner, from the area its ground leaves uncovered there:
+/// a quarter circle of radius r cut from an r-by-r square leaves r * r * (1 - pi / 4). Each
+/// pixel's coverage is read off the antialiased edge, between the widget's ground and what shows
+/// through at the corner's outermost pixel (which a radius of 2px or more leaves all but
+/// uncovered), in the channel where the two differ most, over the @p reach by @p reach pixels
+/// of the corner (keep it short of other content).
+inline int cornerRadiusOf(const QImage &image, Qt::Corner corner = Qt::TopLeftCorner,
+                          int reach = 12)
+{
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const auto at = [&](int dx, int dy) {
+        return image.pixelColor(right ? image.width() - 1 - dx : dx,
+                                bottom ? image.height() - 1 - dy : dy);
+    };
+    const QColor inner = dominantColour(image);
+    const QColor behind = at(0, 0);
+    if (near(behind, inner))
+        return 0;
+    const auto channel = [](const QColor &colour, int c) {
+        return c == 0 ? colour.red() : c == 1 ? colour.green() : colour.blue();
+    };
+    int best = 0;
+    for (int c = 1; c < 3; ++c) {
+        if (qAbs(channel(inner, c) - channel(behind, c))
+            > qAbs(channel(inner, best) - channel(behind, best)))
+            best = c;
+    }
+    const qreal span = channel(inner, best) - channel(behind, best);
+    const int size = qMin(reach, qMin(image.width(), image.height()) / 2);
+    qreal uncovered = 0;
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+            const qreal coverage = (channel(at(dx, dy), best) - channel(behind, best)) / span;
+            uncovered += 1 - qBound(0.0, coverage, 1.0);
+        }
+    }
+    return qRound(std::sqrt(uncovered / (1 - M_PI / 4)));
+}
+
+inline Reading cornerRadius(Qt::Corner corner = Qt::TopLeftCorner, int reach = 12)
+{
+    return [corner, reach](QWidget *, const QImage &image) {
+        return QVariant(cornerRadiusOf(image, corner, reach));
+    };
+}
+
 } // namespace Read
 
 /// One behaviour of a screen's stylesheet.
@@ -231,6 +329,19 @@ struct ScreenLook
     /// What the client does once the screen is shown (open a menu, highlight an item).
     std::function<void(QWidget *)> then;
 };
+
+/// @p look with the widget focused, or with the focus elsewhere, once the screen is shown.
+inline ScreenLook focused(ScreenLook look)
+{
+    look.then = Then::focus;
+    return look;
+}
+
+inline ScreenLook unfocused(ScreenLook look)
+{
+    look.then = Then::unfocus;
+    return look;
+}
 
 struct NamedSheetFacts
 {

@@ -218,8 +218,8 @@ QByteArray colourMessage(const char *what, const QColor &actual, const QColor &e
 
 } // namespace
 
-#define COMPARE_COLOUR(what, actual, expected) \
-    QVERIFY2(similar((actual), (expected), 1), \
+#define COMPARE_COLOUR(what, actual, expected)                                                     \
+    QVERIFY2(similar((actual), (expected), 1),                                                     \
              colourMessage((what), (actual), (expected)).constData())
 
 class tst_ComposedSheets : public QObject

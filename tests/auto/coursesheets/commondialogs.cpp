@@ -25,17 +25,11 @@ const QString UploadLight
     = QStringLiteral(":/im/qss/TavCommon/UploadImageByQRCodeWidget_light.qss");
 const QString ClusterQRCode = QStringLiteral(":/im/qss/TavCommon/ClusterQRCodeWidget.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(6);
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/im/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/im/images/common/");
 
-QString rotate(const char *picture)
-{
-    return QStringLiteral(":/images/") + QLatin1String(picture);
-}
+const PictureDirectory rotate(":/images/");
 
 // The message box: its check box or radio button, or a label set straight into one of them.
 std::function<QWidget *(Screen &)> messageBoxCheckBox()

@@ -25,12 +25,9 @@ const QString Identity = QStringLiteral(":/im/qss/userinfo/IdentityAuthWidget.qs
 const QString CertificatePhoto = QStringLiteral(":/im/qss/userinfo/MakeCertificatePhotoWidget.qss");
 
 // Text drawn in full blocks, so that its colour covers whole pixels.
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/common/images/common/");
 
 // The search page of either client: the page of the client's class, its content area, and @p make
 // building the widget to read inside it.
@@ -149,31 +146,6 @@ QVariant picturePlace(QWidget *widget, const QImage &image)
     };
     return place(box.left(), widget->width() - 1 - box.right()) + QLatin1Char(' ')
         + place(box.top(), widget->height() - 1 - box.bottom());
-}
-
-void focus(QWidget *widget)
-{
-    QApplication::setActiveWindow(widget->window());
-    widget->setFocus(Qt::OtherFocusReason);
-}
-
-// The focus elsewhere: a shown window gives it to its first field.
-void unfocus(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
-// The row with the widget focused, or with the focus elsewhere, once the screen is shown.
-ScreenLook focused(ScreenLook look)
-{
-    look.then = focus;
-    return look;
-}
-
-ScreenLook unfocused(ScreenLook look)
-{
-    look.then = unfocus;
-    return look;
 }
 
 // The colour at the middle of the widget's left edge: its outline, where it has one.

@@ -27,10 +27,7 @@
 
 namespace {
 
-QString course(const char *file)
-{
-    return QStringLiteral(":/im/qss/TavCourse/") + QLatin1String(file);
-}
+const PictureDirectory course(":/im/qss/TavCourse/");
 
 const QString TrialDark = course("TrialClassroomJoinDialog_dark.qss");
 const QString TrialLight = course("TrialClassroomJoinDialog_light.qss");
@@ -44,7 +41,7 @@ const QString LessonEdit = course("lessoneditdialog.qss");
 const QString CreateClassLeft = course("LMSCreateClassLeftPart.qss");
 
 // Text drawn in full blocks, so that its colour covers whole pixels.
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
 using Builder = std::function<QWidget *(Screen &)>;
 

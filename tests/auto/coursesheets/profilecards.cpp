@@ -22,12 +22,9 @@ const QString MeetingPersonCard = QStringLiteral(":/im/qss/userinfo/MeetingPerso
 const QString ProfilePage = QStringLiteral(":/im/qss/userinfo/PersonalProfileWidget.qss");
 
 // Text drawn in full blocks, so that its colour covers whole pixels.
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
-QString userInfo(const char *picture)
-{
-    return QStringLiteral(":/im/images/userinfo/") + QLatin1String(picture);
-}
+const PictureDirectory userInfo(":/im/images/userinfo/");
 
 using Setup = std::function<void(QWidget *)>;
 
@@ -110,32 +107,6 @@ Setup withSwitch(const char *name, const QVariant &value, const QString &text = 
         widget->setProperty(name, value);
         withText(text)(widget);
     };
-}
-
-// The widget takes the keyboard focus, as a click into it would give it.
-void focus(QWidget *widget)
-{
-    QApplication::setActiveWindow(widget->window());
-    widget->setFocus(Qt::OtherFocusReason);
-}
-
-// The focus elsewhere: a shown window gives it to its first field.
-void unfocus(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
-// The row with the widget focused, or with the focus elsewhere, once the screen is shown.
-ScreenLook focused(ScreenLook look)
-{
-    look.then = focus;
-    return look;
-}
-
-ScreenLook unfocused(ScreenLook look)
-{
-    look.then = unfocus;
-    return look;
 }
 
 // The colour at the middle of the widget's left edge: its outline, where it has one.

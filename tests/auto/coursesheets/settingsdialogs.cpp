@@ -16,10 +16,7 @@
 
 namespace {
 
-QString settingsSheet(const char *file)
-{
-    return QStringLiteral(":/im/qss/settings/") + QLatin1String(file);
-}
+const PictureDirectory settingsSheet(":/im/qss/settings/");
 
 const QString Settings = settingsSheet("SettingsWidget.qss");
 const QString Devices = settingsSheet("devicemanagerwidget.qss");
@@ -34,24 +31,15 @@ const QString TransferList = settingsSheet("FileTransferListWidget.qss");
 const QString TransferRow = settingsSheet("FileTransferListItem.qss");
 
 // Text drawn in full blocks, so that its colour covers whole pixels.
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
 const QColor White(Qt::white);
 
-QString commonPicture(const char *name)
-{
-    return QStringLiteral(":/im/images/common/") + QLatin1String(name);
-}
+const PictureDirectory commonPicture(":/im/images/common/");
 
-QString sharedPicture(const char *name)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(name);
-}
+const PictureDirectory sharedPicture(":/common/images/common/");
 
-QString downloadItemPicture(const char *name)
-{
-    return QStringLiteral(":/im/images/leftside/downloaditem/") + QLatin1String(name);
-}
+const PictureDirectory downloadItemPicture(":/im/images/leftside/downloaditem/");
 
 using Builder = std::function<QWidget *(Screen &)>;
 template<class T> using SetUp = std::function<void(T *)>;

@@ -20,7 +20,7 @@ const QString Pages = QStringLiteral(":/im/qss/settings/SettingsBaseWidget.qss")
 const QString DeviceCheck = QStringLiteral(":/im/qss/settings/DeviceCheckBaseWidget.qss");
 const QString TeenPassword = QStringLiteral(":/im/qss/settings/TeenageModePasswordWidget.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(8);
 const QColor White(0xFF, 0xFF, 0xFF);
 
 int cssWeight(int weight)
@@ -33,22 +33,9 @@ QColor rgba(int r, int g, int b, int alpha)
     return QColor(r, g, b, alpha);
 }
 
-QString chat(const char *picture)
-{
-    return QStringLiteral(":/im/images/chat/") + QLatin1String(picture);
-}
+const PictureDirectory chat(":/im/images/chat/");
 
-QString wizard(const char *picture)
-{
-    return QStringLiteral(":/LaunchWizard/Images/") + QLatin1String(picture);
-}
-
-void repolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
+const PictureDirectory wizard(":/LaunchWizard/Images/");
 
 // ---- Readings -----------------------------------------------------------------------------
 
@@ -69,44 +56,9 @@ QVariant corners(QWidget *, const QImage &image)
                          image.pixelColor(0, b));
 }
 
-// The corner radius of a widget's rounded ground, from how much of its four corner squares shows
-// what lies behind (the colour of its top left pixel) instead of the ground (the colour in the
-// middle of its top edge); a quarter circle of radius r leaves r * r * (1 - pi / 4) uncovered.
-int cornerRadius(const QImage &image)
-{
-    const QColor behind = image.pixelColor(0, 0);
-    const QColor ground = image.pixelColor(image.width() / 2, 1);
-    const int channels[3][2] = {{behind.red(), ground.red()},
-                                {behind.green(), ground.green()},
-                                {behind.blue(), ground.blue()}};
-    int channel = 0;
-    for (int c = 1; c < 3; ++c) {
-        if (qAbs(channels[c][0] - channels[c][1])
-            > qAbs(channels[channel][0] - channels[channel][1]))
-            channel = c;
-    }
-    const auto level = [channel](const QColor &colour) {
-        return channel == 0 ? colour.red() : channel == 1 ? colour.green() : colour.blue();
-    };
-    const qreal span = channels[channel][0] - channels[channel][1];
-    const int side = qMin(image.width(), image.height()) / 2;
-    qreal uncovered = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        if (y >= side && y < image.height() - side)
-            continue;
-        for (int x = 0; x < image.width(); ++x) {
-            if (x >= side && x < image.width() - side)
-                continue;
-            const qreal share = (level(image.pixelColor(x, y)) - channels[channel][1]) / span;
-            uncovered += qBound(0.0, share, 1.0);
-        }
-    }
-    return qRound(std::sqrt(uncovered / (4 * (1 - M_PI / 4))));
-}
-
 QVariant radius(QWidget *, const QImage &image)
 {
-    return cornerRadius(image);
+    return Read::cornerRadiusOf(image, Qt::TopLeftCorner, 32);
 }
 
 // A service badge as a whole: text colour on ground, text size and corner radius.
@@ -116,7 +68,7 @@ QVariant badge(QWidget *widget, const QImage &image)
     return QStringLiteral("%1 on %2, %3px, radius %4")
         .arg(describe(dominantColour(image, ground)), describe(ground))
         .arg(widget->font().pixelSize())
-        .arg(cornerRadius(image));
+        .arg(Read::cornerRadiusOf(image, Qt::TopLeftCorner, 32));
 }
 
 // A segmented meter: the picture its segments show, the width of a segment and the gap after it,

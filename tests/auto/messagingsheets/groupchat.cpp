@@ -28,7 +28,7 @@ const QString RecentPicker = QStringLiteral(":/im/qss/ChatList/RecentChatsSelect
 const QString CreateCollection = QStringLiteral(":/im/qss/ChatList/CreateCollectionWidget.qss");
 const QString CreateMicrolecture = QStringLiteral(":/im/qss/ChatList/CreateMicrolectureWidget.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588");
+const QString Blocks = blocks(3);
 
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor Green(0x00, 0x92, 0x65);
@@ -41,20 +41,11 @@ const QColor FieldHover(0xD3, 0xD3, 0xD3);
 const QColor FlatGround(0xF5, 0xF5, 0xF5);
 const QColor SearchGrey(0xEF, 0xF1, 0xF5);
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/common/images/common/");
 
-QString imCommon(const char *picture)
-{
-    return QStringLiteral(":/im/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory imCommon(":/im/images/common/");
 
-QString settings(const char *picture)
-{
-    return QStringLiteral(":/settings/images/settings/") + QLatin1String(picture);
-}
+const PictureDirectory settings(":/settings/images/settings/");
 
 using Builder = std::function<QWidget *(Screen &)>;
 
@@ -241,22 +232,6 @@ Builder creation(const QStringList &fields, const QString &target, const QString
 const QStringList CollectionFields {"brifEditWidget", "collaboratorsEditWidget"};
 const QStringList MicrolectureFields {"addBtn", "brifEditWidget", "collectionBtn"};
 
-// The corner radius of a button on a white ground, as drawn: the area that its rounded top left
-// corner leaves uncovered, read from how far each pixel of the corner falls short of the
-// button's own ground, is (1 - pi / 4) times the square of the radius.
-QVariant cornerRadius(QWidget *, const QImage &image)
-{
-    const QColor ground = dominantColour(image);
-    const QColor behind = White;
-    const qreal span = ground.red() - behind.red();
-    qreal uncovered = 0;
-    for (int y = 0; y < 12 && y < image.height(); ++y) {
-        for (int x = 0; x < 12 && x < image.width(); ++x)
-            uncovered += 1 - (image.pixelColor(x, y).red() - behind.red()) / span;
-    }
-    return qRound(std::sqrt(uncovered / (1 - M_PI / 4)));
-}
-
 // A 1px border of a box with rounded corners over @p behind: Qt clips the box's ground to the
 // middle of the border, so the border pixel covers half a pixel of ground and half of what lies
 // behind the box.
@@ -374,10 +349,10 @@ const ScreenTables::Rows rows(
           Read::ground(), GreenDisabled}},
         {"ContactsSelectWidget: okBtn has a 6px radius",
          {ContactsPicker, picker("ContactsSelectView", QStringLiteral("okBtn")), Normal,
-          cornerRadius, 6}},
+          Read::cornerRadius(), 6}},
         {"RecentChatsSelectWidget: okBtn has a 4px radius",
          {RecentPicker, picker("RecentChatsSelectWidget", QStringLiteral("okBtn")), Normal,
-          cornerRadius, 4}},
+          Read::cornerRadius(), 4}},
         {"RecentChatsSelectWidget: okBtn has 14px text",
          {RecentPicker, picker("RecentChatsSelectWidget", QStringLiteral("okBtn")), Normal,
           Read::fontPixelSize(), 14}},

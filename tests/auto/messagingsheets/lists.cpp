@@ -19,7 +19,7 @@ const QString ChatList = QStringLiteral(":/im/qss/ChatList/ChatListWidget.qss");
 const QString ContactsList = QStringLiteral(":/im/qss/ContactsList/ListWidget.qss");
 const QString Search = QStringLiteral(":/im/qss/ContactsList/SearchWidget.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(6);
 
 // Behind a widget drawn on its own: whatever of it shows is what the widget leaves unpainted.
 const QColor Marker(0x20, 0xA0, 0x40);
@@ -28,15 +28,9 @@ const QColor Border(0xEB, 0xEB, 0xEB);
 const QColor MeetingBorder(0xF4, 0xF4, 0xF4);
 const QColor ContactsGround(0xF7, 0xF7, 0xF8);
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/common/images/common/");
 
-QString chat(const char *picture)
-{
-    return QStringLiteral(":/chat/images/chat/") + QLatin1String(picture);
-}
+const PictureDirectory chat(":/chat/images/chat/");
 
 // The widget painted on its own over the marker colour, without its parents: a transparent ground
 // lets the marker through, which a ground painted inside the whole screen cannot tell from the

@@ -32,20 +32,11 @@ std::function<QWidget *(Screen &)> navigationButton(const QString &name)
     };
 }
 
-QString leftSide(const char *picture)
-{
-    return QStringLiteral(":/im/images/leftside/") + QLatin1String(picture);
-}
+const PictureDirectory leftSide(":/im/images/leftside/");
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/common/images/common/");
 
-QString meetingSide(const char *picture)
-{
-    return QStringLiteral(":/im/images/orvane/leftside/") + QLatin1String(picture);
-}
+const PictureDirectory meetingSide(":/im/images/orvane/leftside/");
 
 // A menu of the client's class with three items, the second disabled, a separator and an item
 // that opens a sub-menu, opened on the screen; @p setting and @p haschild are its switches.

@@ -24,27 +24,18 @@ const QString SchoolNotice = QStringLiteral(":/im/qss/notice/notauthschoolnotice
 const QString Recorder = QStringLiteral(":/im/qss/homework/RecordAudioWidget.qss");
 
 // Texts in full blocks, so that the text colour covers more of a widget than any border.
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(8);
 
 QColor hex(const char *name)
 {
     return QColor(QLatin1String(name));
 }
 
-QString common(const char *picture)
-{
-    return QStringLiteral(":/common/images/common/") + QLatin1String(picture);
-}
+const PictureDirectory common(":/common/images/common/");
 
-QString mainWindow(const char *picture)
-{
-    return QStringLiteral(":/im/images/MainWindow/") + QLatin1String(picture);
-}
+const PictureDirectory mainWindow(":/im/images/MainWindow/");
 
-QString homework(const char *picture)
-{
-    return QStringLiteral(":/homework/images/homework/") + QLatin1String(picture);
-}
+const PictureDirectory homework(":/homework/images/homework/");
 
 using Builder = std::function<QWidget *(Screen &)>;
 

@@ -18,27 +18,15 @@ const QString Viewer = QStringLiteral(":/im/qss/ChatList/ImagePreview.qss");
 const QString Editor = QStringLiteral(":/im/qss/ChatList/ImageEditor.qss");
 const QString Homework = QStringLiteral(":/im/qss/homework/HomeworkImagePreview.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
-QString tool(const char *picture)
-{
-    return QStringLiteral(":/imagePreview/images/imagePreview/") + QLatin1String(picture);
-}
+const PictureDirectory tool(":/imagePreview/images/imagePreview/");
 
-QString windowButton(const char *picture)
-{
-    return QStringLiteral(":/im/images/MainWindow/") + QLatin1String(picture);
-}
+const PictureDirectory windowButton(":/im/images/MainWindow/");
 
-QString homeworkTool(const char *picture)
-{
-    return QStringLiteral(":/homework/images/homework/") + QLatin1String(picture);
-}
+const PictureDirectory homeworkTool(":/homework/images/homework/");
 
-QString capture(const char *picture)
-{
-    return QStringLiteral(":/images/capture/") + QLatin1String(picture);
-}
+const PictureDirectory capture(":/images/capture/");
 
 /// Style switches the client sets on the widget read, before the stylesheet is applied.
 using Switches = QVector<QPair<const char *, QVariant>>;
@@ -215,47 +203,6 @@ std::function<void(QWidget *)> switchTo(const char *name, const QVariant &value)
     };
 }
 
-// The radius of the widget's rounded @p corner, from the area its ground leaves uncovered
-// there: a quarter circle of radius r cut from an r-by-r square leaves r * r * (1 - pi / 4).
-// Each pixel's coverage is read off the antialiased edge, between the widget's ground and what
-// shows through at the corner's outermost pixel (which a radius of 2px or more leaves all but
-// uncovered).
-Reading cornerRadius(Qt::Corner corner)
-{
-    return [corner](QWidget *, const QImage &image) {
-        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
-        const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
-        const auto at = [&](int dx, int dy) {
-            return image.pixelColor(right ? image.width() - 1 - dx : dx,
-                                    bottom ? image.height() - 1 - dy : dy);
-        };
-        const QColor inner = dominantColour(image);
-        const QColor behind = at(0, 0);
-        if (near(behind, inner))
-            return QVariant(0);
-        // The channel in which the two differ most.
-        const auto channel = [](const QColor &colour, int c) {
-            return c == 0 ? colour.red() : c == 1 ? colour.green() : colour.blue();
-        };
-        int best = 0;
-        for (int c = 1; c < 3; ++c) {
-            if (qAbs(channel(inner, c) - channel(behind, c))
-                > qAbs(channel(inner, best) - channel(behind, best)))
-                best = c;
-        }
-        const qreal span = channel(inner, best) - channel(behind, best);
-        const int size = 12;
-        qreal uncovered = 0;
-        for (int dy = 0; dy < size; ++dy) {
-            for (int dx = 0; dx < size; ++dx) {
-                const qreal coverage = (channel(at(dx, dy), best) - channel(behind, best)) / span;
-                uncovered += 1 - qBound(0.0, coverage, 1.0);
-            }
-        }
-        return QVariant(qRound(std::sqrt(uncovered / (1 - M_PI / 4))));
-    };
-}
-
 // The picture shown in the button's outermost two columns of pixels, left of its contents.
 QVariant pictureAtEdge(QWidget *, const QImage &image)
 {
@@ -367,22 +314,22 @@ const ScreenTables::Rows rows(
         // meeting client; the general viewer's square in both.
         {"ChatImagePreview: the title bar's top corners are rounded 5px",
          {ChatViewer, chatViewer(QStringLiteral("titleBar")), Normal,
-          cornerRadius(Qt::TopLeftCorner), 5}},
+          Read::cornerRadius(Qt::TopLeftCorner), 5}},
         {"ChatImagePreview: in the meeting client the title bar's top corners are rounded 3px",
          {ChatViewer, meetingViewer("ChatImagePreview", QStringLiteral("titleBar")), Normal,
-          cornerRadius(Qt::TopLeftCorner), 3}},
+          Read::cornerRadius(Qt::TopLeftCorner), 3}},
         {"ChatImagePreview: the foot bar's bottom corners are rounded 5px",
          {ChatViewer, chatViewer(QStringLiteral("footBar")), Normal,
-          cornerRadius(Qt::BottomRightCorner), 5}},
+          Read::cornerRadius(Qt::BottomRightCorner), 5}},
         {"ChatImagePreview: in the meeting client the foot bar's bottom corners are rounded 3px",
          {ChatViewer, meetingViewer("ChatImagePreview", QStringLiteral("footBar")), Normal,
-          cornerRadius(Qt::BottomLeftCorner), 3}},
+          Read::cornerRadius(Qt::BottomLeftCorner), 3}},
         {"ImagePreview: the title bar's corners are square",
          {Viewer, generalViewer(QStringLiteral("titleBar")), Normal,
-          cornerRadius(Qt::TopLeftCorner), 0}},
+          Read::cornerRadius(Qt::TopLeftCorner), 0}},
         {"ImagePreview: in the meeting client the title bar's corners are square",
          {Viewer, meetingViewer("ImagePreview", QStringLiteral("titleBar")), Normal,
-          cornerRadius(Qt::TopLeftCorner), 0}},
+          Read::cornerRadius(Qt::TopLeftCorner), 0}},
         {"ImagePreview: in the meeting client the title bar has a #ccc bottom line",
          {Viewer, meetingViewer("ImagePreview", QStringLiteral("titleBar")), Normal,
           Read::pixel(QPoint(100, -1)), QColor(0xCC, 0xCC, 0xCC)}},
@@ -482,8 +429,8 @@ const ScreenTables::Rows rows(
          {Editor, editor(QStringLiteral("m_loadImageBtn")), Pressed, Read::picture(),
           homeworkTool("insertImage_pressed.svg")}},
         {"ImageEditor: m_finishBtn is rounded 3px",
-         {Editor, editor(QStringLiteral("m_finishBtn")), Normal, cornerRadius(Qt::TopLeftCorner),
-          3}},
+         {Editor, editor(QStringLiteral("m_finishBtn")), Normal,
+          Read::cornerRadius(Qt::TopLeftCorner), 3}},
         {"ImageEditor: m_finishBtn is #009265",
          {Editor, editor(QStringLiteral("m_finishBtn")), Normal, Read::ground(),
           QColor(0x00, 0x92, 0x65)}},
@@ -551,7 +498,7 @@ const ScreenTables::Rows rows(
         // The homework preview's text buttons: green, green-outlined and red-outlined.
         {"HomeworkImagePreview: m_finishBtn is rounded 4px",
          {Homework, homework(QStringLiteral("m_finishBtn")), Normal,
-          cornerRadius(Qt::BottomRightCorner), 4}},
+          Read::cornerRadius(Qt::BottomRightCorner), 4}},
         {"HomeworkImagePreview: a hovered m_editBtn is #0C8962",
          {Homework, homework(QStringLiteral("m_editBtn")), Hover, Read::ground(),
           QColor(0x0C, 0x89, 0x62)}},

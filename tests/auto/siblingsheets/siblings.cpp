@@ -19,7 +19,7 @@ const QString ScrollBars = QStringLiteral(":/qss/global_QScrollBar.qss");
 const QString CloudDisk
     = QStringLiteral(":/qss/resourceplugins/CloudDiskPlugin/CloudDiskStaticWidget.qss");
 
-const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
+const QString Blocks = blocks(4);
 
 const QColor White(Qt::white);
 const QColor Blue(0x57, 0x74, 0xF3);
@@ -27,10 +27,7 @@ const QColor Blue(0x57, 0x74, 0xF3);
 using Builder = std::function<QWidget *(Screen &)>;
 template<class T> using SetUp = std::function<void(T *)>;
 
-QString images(const char *name)
-{
-    return QStringLiteral(":/Images/") + QLatin1String(name);
-}
+const PictureDirectory images(":/Images/");
 
 // --- Older catalogue ---
 
