@@ -6,7 +6,6 @@
 # under ThreadSanitizer, and each fuzz target for a bounded time. Ends with each stage's time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-dependencies.sh" --all
 jobs="$(nproc)"
 
 timings=()
@@ -31,6 +30,9 @@ configure_and_build() { # <build dir> <cmake options...>
 cache_value() { # <build dir> <variable>
     sed -n -E "s/^$2:[A-Z]+=//p" "$1/CMakeCache.txt"
 }
+
+stage "dependencies"
+"$root/scripts/install-dependencies.sh" --all
 
 stage "tests (Qt 5)"
 configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRESOURCE_QT_MAJOR_VERSION=5
@@ -90,11 +92,15 @@ for qt in 5 6; do
         build="$root/build-qt6"
         package=TavResourceQt6
     fi
-    QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$(cache_value "$build" TAV_QT_PLUGIN_DIR)" \
+    log="$side/client-qt$qt.log"
+    if ! QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$(cache_value "$build" TAV_QT_PLUGIN_DIR)" \
         cmake -DPREFIX="$side/prefix" -DCLIENT_SOURCE_DIR="$root/tests/package/client" \
         -DWORK_DIR="$side/qt$qt" -DGENERATOR=Ninja -DPACKAGE="$package" -DQT="Qt$qt" \
-        -DQT_DIR="$(cache_value "$build" "Qt${qt}_DIR")" \
-        -P "$root/tests/package/package_test.cmake" | grep '^client'
+        -P "$root/tests/package/package_test.cmake" >"$log" 2>&1; then
+        cat "$log"
+        exit 1
+    fi
+    grep '^client' "$log"
 done
 
 for qt in 5 6; do

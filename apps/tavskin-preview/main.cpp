@@ -87,9 +87,17 @@ QByteArray resourceManifest()
         const QByteArray stored(reinterpret_cast<const char *>(resource.data()),
                                 int(resource.size()));
         const QByteArray full = resource.uncompressedData();
-        const char *storage = resource.compressionAlgorithm() == QResource::ZlibCompression ? "zlib"
-            : resource.compressionAlgorithm() == QResource::NoCompression                   ? "raw"
-                                                                          : "other";
+        const char *storage = "other";
+        switch (resource.compressionAlgorithm()) {
+        case QResource::NoCompression:
+            storage = "raw";
+            break;
+        case QResource::ZlibCompression:
+            storage = "zlib";
+            break;
+        default:
+            break;
+        }
         manifest += path.toUtf8() + ' ' + storage + ' ' + QByteArray::number(stored.size()) + ' '
             + QByteArray::number(full.size()) + ' '
             + QCryptographicHash::hash(stored, QCryptographicHash::Sha256).toHex() + ' '
