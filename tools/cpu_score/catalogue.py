@@ -20,20 +20,70 @@ import re
 class Proc:
     """One processor: `name` is its brand string as the processor or OS reports it."""
 
-    __slots__ = ("name", "line", "gen", "tier", "order", "pop", "source", "alt")
+    __slots__ = ("name", "line", "gen", "tier", "order", "pop", "source", "alt", "cores",
+                 "threads", "base", "boost", "seg", "facts")
 
     def __init__(self, name, line, gen, tier, order=0.0, pop=1, source="scheme"):
         self.name = name
         self.line = line
         self.gen = gen
-        self.tier = tier
+        self.tier = tier  # the catalogue's class of the part (brand level, core design)
         self.order = order  # position inside its (line, generation, tier) group
         self.pop = pop  # how common the part is in client machines: 0 rare .. 3 very common
         self.source = source
         self.alt = []  # further names of the same processor, added by generate.py
+        # the documented attributes the score is built on (see model.py); `facts` names
+        # where the figures come from (a key of FACTS)
+        self.cores = None
+        self.threads = None
+        self.base = None  # GHz
+        self.boost = None  # GHz; None where the line records no boost clock
+        self.seg = None  # segment: the line's ordinal power class (see model.SEGMENTS)
+        self.facts = None
+
+    def set(self, cores, threads, base, boost=None, seg=0, facts="brand"):
+        self.cores, self.threads = int(cores), int(threads)
+        self.base = float(base)
+        self.boost = None if boost is None else float(boost)
+        self.seg = seg
+        self.facts = facts
+        return self
+
+    def attrs(self):
+        return (self.gen, self.cores, self.threads, self.base,
+                self.base if self.boost is None else self.boost, self.seg)
 
     def __repr__(self):
         return f"Proc({self.name!r}, {self.line}, {self.gen}, {self.tier})"
+
+
+# where the attribute figures of the catalogue come from
+FACTS = {
+    "brand": "the clock in the brand string itself; cores and threads from the vendor's "
+             "specification of the model's family (the rule beside the table)",
+    "intel": "Intel's product specifications (ark.intel.com): cores, threads, base and "
+             "maximum turbo clock, as listed in the tables of intel.py",
+    "intel-older": "Intel's product specifications: cores, threads and clock of the tables "
+                   "of intel_older.py (no turbo clock before Nehalem; Xeon, Atom and "
+                   "Celeron/Pentium turbo clocks are not recorded)",
+    "systeminformation": "base clock from systeminformation's AMDBaseFrequencies; cores and "
+                         "threads from AMD's product specifications (tables of amd.py)",
+    "amd": "AMD's product specifications (amd.com): cores, threads, base and boost clock, "
+           "as listed in the tables of amd.py",
+    "soc": "the chip vendor's product brief: core count and the clock of the fastest core "
+           "cluster (tables of others.py)",
+}
+
+
+def clock_in(name):
+    """The clock a brand string states, in GHz ("@ 3.60GHz", "1800MHz", "@1.2+GHz"), or None."""
+    m = re.search(r"(\d+(?:\.\d+)?)\+?\s*GHz", name)
+    if m:
+        return float(m.group(1))
+    m = re.search(r"(\d{3,4})\+?\s*MHz", name)
+    if m:
+        return int(m.group(1)) / 1000
+    return None
 
 
 def model_number(text):

@@ -2,11 +2,12 @@
 """Writes resources/cpu_score/cpu_score.json, the processor score table, byte for byte
 reproducibly.
 
-Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR] [--print-model]
+Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR] [--print-model | --audit FILE]
 
 Downloads its sources (see sources.py; nothing is installed on the machine) into the cache
 directory, by default .cache/cpu_score/ at the top of the repository (git-ignored).
-The layout of the table (names, repeats, order, size) is described in DATA.md.
+The layout of the table (names, repeats, order, size), the score model and what it
+guarantees are described in DATA.md; the guarantees are checked before the file is written.
 """
 
 import argparse
@@ -25,7 +26,7 @@ import intel_older  # noqa: E402
 import others  # noqa: E402
 import sources  # noqa: E402
 from catalogue import collapse, drop_space_pairs  # noqa: E402
-from model import CEILING, Model  # noqa: E402
+from model import CEILING, Model, check_order, dominates, family  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_OUTPUT = os.path.join(ROOT, "resources", "cpu_score", "cpu_score.json")
@@ -364,12 +365,61 @@ def verify(data, sequence, scores, repeats):
     assert data.count(b"\n") == 1 and data.endswith(b"]\r\n")
 
 
+def audit(path, names):
+    """Prints how often the scores of the table at `path` break the model's guarantee (and the
+    order of tiers and generations within a line's group) among the processors of the
+    catalogue it names."""
+    import json
+    with open(path, encoding="utf-8") as f:
+        table = {e["a"]: e["b"] for e in json.load(f)}
+    known = {}
+    for name, score in table.items():
+        p = names.get(name)
+        if p is not None:
+            known[id(p)] = (p, score)
+    procs = [p for p, _ in known.values()]
+    score = {id(p): s for p, s in known.values()}
+    print(f"{len(table)} names, {len(known)} processors of the catalogue")
+    pairs = inverted = tied = 0
+    by_family = {}
+    for p in procs:
+        by_family.setdefault(family(p), []).append(p)
+    for members in by_family.values():
+        for a in members:
+            for b in members:
+                if a is b or not dominates(a, b) or a.attrs() == b.attrs():
+                    continue
+                pairs += 1
+                inverted += score[id(a)] < score[id(b)]
+                tied += score[id(a)] == score[id(b)] and score[id(a)] != CEILING
+    print(f"better in every attribute: {pairs} pairs, {inverted} scored lower "
+          f"({100 * inverted / pairs:.1f} %), {tied} scored the same ({100 * tied / pairs:.1f} %)")
+    same_gen = tier_low = same_tier = gen_low = 0
+    for a in procs:
+        for b in procs:
+            if a.line != b.line or a is b:
+                continue
+            if a.gen == b.gen and a.tier > b.tier:
+                same_gen += 1
+                tier_low += score[id(a)] < score[id(b)]
+            if a.tier == b.tier and a.gen > b.gen:
+                same_tier += 1
+                gen_low += score[id(a)] < score[id(b)]
+    print(f"same line and generation, higher tier scored lower: {tier_low} of {same_gen} "
+          f"({100 * tier_low / same_gen:.1f} %)")
+    print(f"same line and tier, later generation scored lower: {gen_low} of {same_tier} "
+          f"({100 * gen_low / same_tier:.1f} %)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default=DEFAULT_OUTPUT)
     parser.add_argument("--cache", default=DEFAULT_CACHE)
     parser.add_argument("--print-model", action="store_true",
                         help="print the score model's parameters and stop")
+    parser.add_argument("--audit", metavar="TABLE",
+                        help="measure the model's guarantees on the scores of another table "
+                             "file (its names that the catalogue knows) and stop")
     args = parser.parse_args()
 
     paths = sources.fetch(args.cache)
@@ -379,7 +429,15 @@ def main():
         print(model.describe())
         return
     names = choose_names(procs, socs, padded)
+    if args.audit:
+        audit(args.audit, names)
+        return
     scores = {n: model.score(p) for n, p in names.items()}
+    bad = check_order(procs + socs, model.score)
+    if bad:
+        for a, b, sa, sb in bad[:20]:
+            print(f"  {a.name!r} {a.attrs()} {sa} vs {b.name!r} {b.attrs()} {sb}")
+        raise SystemExit(f"{len(bad)} pairs break the model's order")
     pop = {n: p.pop for n, p in names.items()}
     check_groups(names, scores)
     if len(names) != NAMES:

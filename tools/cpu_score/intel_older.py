@@ -18,13 +18,13 @@ Tiers:
 
 import math
 
-from catalogue import Proc, fixed, ghz, model_number, parse
+from catalogue import Proc, clock_in, fixed, ghz, model_number, parse
 
 # --- Celeron and Pentium from Sandy Bridge on (intel-value) ------------------------------
 
 VALUE = [
     # (generation, tier, name pattern, "model:clock ...")
-    (2, 0.0, "Intel(R) Celeron(R) CPU {m} @ {f}", "B710:1.6 B720:1.7 787:1.3 797:1.4 807:1.5"),
+    (2, 0.0, "Intel(R) Celeron(R) CPU {m} @ {f}", "B710:1.6 B720:1.7"),
     (2, 0.3, "Intel(R) Celeron(R) CPU {m} @ {f}", "G440:1.6 G460:1.8 G465:1.9 G470:2.0"),
     (2, 1.0, "Intel(R) Celeron(R) CPU {m} @ {f}",
      "B800:1.5 B810:1.6 B815:1.6 B820:1.7 B830:1.8 B840:1.9 847:1.1 857:1.2 867:1.3 877:1.4 "
@@ -84,17 +84,34 @@ VALUE = [
 ]
 
 
+# cores and threads by the tier of VALUE (Intel's specifications of each class); the 12th
+# generation parts, whose brand strings carry no clock, with their base clock
+VALUE_CORES = {0.0: (1, 1), 0.3: (1, 1), 1.0: (2, 2), 1.3: (2, 2), 1.5: (2, 2), 1.8: (2, 2),
+               2.0: (2, 4), 2.3: (2, 4), 2.6: (5, 6)}
+VALUE_HYBRID = {"7305": (5, 5, 1.1), "G6900": (2, 2, 3.4), "8505": (5, 6, 1.2),
+                "G7400": (2, 4, 3.7)}
+# laptop (0) and desktop (1) classes: the desktop parts are the G-numbered ones
+VALUE_SEG = {0.0: 0, 0.3: 1, 1.0: 0, 1.3: 1, 1.5: 0, 1.8: 1, 2.0: 0, 2.3: 1, 2.6: 0}
+
+
 def value():
     out = []
     for gen, tier, pattern, models in VALUE:
         for i, (model, clock) in enumerate(parse(models)):
             name = pattern.format(m=model, f=ghz(clock) if clock else "")
             pop = 2 if 3 <= gen <= 10 and tier in (1.0, 1.3, 1.8) else 1
-            out.append(Proc(name, "intel-value", gen, tier, i, pop))
-    out.append(Proc("Intel(R) Pentium(R) CPU 4425Y @ 1.70GHz", "intel-value", 8, 2.0, 9, 0,
-                    "cpuid"))
-    out.append(Proc("Intel(R) CC150 CPU @ 3.50GHz", "intel-core-desktop", 9, 1.8, 150, 0,
-                    "cpuid"))
+            p = Proc(name, "intel-value", gen, tier, i, pop)
+            if model in VALUE_HYBRID:
+                cores, threads, clock = VALUE_HYBRID[model]
+            else:
+                cores, threads = VALUE_CORES[tier]
+            seg = 1 if model.startswith("G") else VALUE_SEG[tier]
+            out.append(p.set(cores, threads, clock, None, seg, "intel-older"))
+    p = Proc("Intel(R) Pentium(R) CPU 4425Y @ 1.70GHz", "intel-value", 8, 2.0, 9, 0, "cpuid")
+    out.append(p.set(2, 4, 1.7, None, 0, "intel-older"))
+    # eight cores, no turbo clock
+    p = Proc("Intel(R) CC150 CPU @ 3.50GHz", "intel-core-desktop", 9, 1.8, 150, 0, "cpuid")
+    out.append(p.set(8, 16, 3.5, 3.5, 8.0, "intel"))
     return out
 
 
@@ -152,6 +169,28 @@ ATOM = [
 ]
 
 
+# cores by the tier of ATOM; the Atom parts before Silvermont run two threads per core
+ATOM_CORES = {0.0: 1, 1.0: 2, 2.0: 4, 2.5: 4, 3.0: 8, 3.5: 16}
+# burst clocks (GHz) of the parts from Silvermont on (Intel's product specifications); a part
+# that is not listed has none (its clock stands for both)
+ATOM_BURST = dict(item.split(":") for item in (
+    "Z3735D:1.83 Z3735E:1.83 Z3735F:1.83 Z3735G:1.83 Z3736F:2.16 Z3740:1.86 Z3745:1.86 "
+    "Z3770:2.39 Z3775:2.39 Z3795:2.39 C2350:2.0 C2550:2.6 C2750:2.6 N2806:2.0 N2807:2.16 "
+    "N2808:2.25 N2815:2.13 N2820:2.39 N2830:2.41 N2840:2.58 J1800:2.58 N2920:2.0 "
+    "N2930:2.16 N2940:2.25 J1900:2.42 N3520:2.42 N3530:2.58 N3540:2.66 J2900:2.67 "
+    "x5-Z8300:1.84 x5-Z8350:1.92 x5-Z8500:2.24 x7-Z8700:2.4 x7-Z8750:2.56 N3000:2.08 "
+    "N3010:2.24 N3050:2.16 N3060:2.48 J3060:2.48 N3150:2.08 N3160:2.24 J3160:2.24 "
+    "N3700:2.4 N3710:2.56 J3710:2.64 N3350:2.4 J3355:2.5 N3450:2.2 J3455:2.3 N4200:2.5 "
+    "J4205:2.6 E3930:1.8 E3940:1.8 E3950:2.0 N4000:2.6 N4020:2.8 J4005:2.7 J4025:2.9 "
+    "N4100:2.4 N4120:2.6 J4105:2.5 J4125:2.7 N5000:2.7 N5030:3.1 J5005:2.8 J5040:3.2 "
+    "N4500:2.8 N4505:2.9 N5100:2.8 N5105:2.9 J6412:2.6 N6000:3.3 N6005:3.3 J6426:3.0"
+    ).split())
+# the N-series of 2023 on: Intel lists only their maximum turbo clock, which stands as their
+# clock here
+ATOM_N = {"N50": 3.4, "N95": 3.4, "N97": 3.6, "N100": 3.4, "N150": 3.6, "N200": 3.7,
+          "i3-N300": 3.8, "i3-N305": 3.8}
+
+
 def atom():
     out = []
     for gen, tier, pattern, models in ATOM:
@@ -159,9 +198,16 @@ def atom():
             f = f"{clock}GHz" if clock else ""
             name = pattern.format(m=model, f=f)
             pop = 2 if gen in (0, 2, 3, 5) else 1
-            out.append(Proc(name, "intel-atom", gen, tier, model_number(model), pop))
-    out.append(Proc("Intel Atom(R) x6425RE Processor @ 1.90GHz", "intel-atom", 6, 2.0, 6425,
-                    0, "cpuid"))
+            p = Proc(name, "intel-atom", gen, tier, model_number(model), pop)
+            cores = 2 if model == "N50" else ATOM_CORES[tier]
+            smt = gen <= 1 and "Atom" in name and model not in ("D2500",)
+            seg = 1 if model[:1] in ("D", "J") or model in ("230", "330") else 0
+            clock = ATOM_N.get(model, clock)
+            out.append(p.set(cores, 2 * cores if smt else cores, clock,
+                             ATOM_BURST.get(model, clock), seg, "intel-older"))
+    p = Proc("Intel Atom(R) x6425RE Processor @ 1.90GHz", "intel-atom", 6, 2.0, 6425, 0,
+             "cpuid")
+    out.append(p.set(4, 4, 1.9, 1.9, 1, "intel-older"))
     return out
 
 
@@ -335,11 +381,11 @@ def core2():
     for tier, models in XEON_NEHALEM:
         for model, clock in parse(models):
             out.append(Proc(fixed("Intel(R) Xeon(R) CPU", model, clock + "GHz"),
-                            "intel-core-desktop", 1, tier, model_number(model), 1))
+                            "intel-xeon", 1, tier, model_number(model), 1))
     for model, clock, tier in (("4807", "1.87", 2.6), ("4820", "2.00", 3.1),
                                ("4830", "2.13", 3.1), ("4850", "2.00", 3.5),
                                ("4860", "2.27", 3.5), ("4870", "2.40", 3.5)):
-        out.append(Proc(f"Intel(R) Xeon(R) CPU E7- {model}  @ {clock}GHz", "intel-core-desktop",
+        out.append(Proc(f"Intel(R) Xeon(R) CPU E7- {model}  @ {clock}GHz", "intel-xeon",
                         1, tier, model_number(model), 0))
     return out
 
@@ -433,17 +479,78 @@ XEON = [
 ]
 
 
+# Xeon parts without Hyper-Threading (one thread per core)
+XEON_NO_HT = {"E5-2603", "E5-2609", "E5-2403", "Bronze 3104", "Bronze 3106", "Bronze 3204",
+              "Bronze 3408U", "W-2102", "W-2104"}
+# base clocks of the Xeon generations whose brand strings carry none (Intel's product
+# specifications)
+XEON_BASE = dict((k.replace("_", " "), float(v)) for k, v in (item.split(":") for item in (
+    "Bronze_3408U:1.8 Silver_4410Y:2.0 Silver_4416+:2.0 Gold_5415+:2.9 Gold_5416S:2.0 "
+    "Gold_5418Y:2.0 Gold_5420+:2.0 Gold_6416H:2.2 Gold_6430:2.1 Gold_6438Y+:2.0 "
+    "Gold_6442Y:2.6 Gold_6444Y:3.6 Gold_6448Y:2.1 Gold_6454S:2.2 Gold_6458Q:3.1 "
+    "Platinum_8452Y:2.0 Platinum_8462Y+:2.8 Platinum_8468:2.1 Platinum_8470:2.0 "
+    "Platinum_8480+:2.0 Platinum_8488C:2.4 Platinum_8490H:1.9 w3-2423:2.1 w3-2435:3.1 "
+    "w5-2445:3.1 w5-2455X:3.2 w5-2465X:3.1 w7-2475X:2.6 w7-2495X:2.5 w5-3425:3.2 "
+    "w5-3435X:3.1 w7-3445:2.6 w7-3455:2.5 w7-3465X:2.5 w9-3475X:2.2 w9-3495X:1.9 "
+    "SILVER_4509Y:2.6 SILVER_4510:2.4 SILVER_4514Y:2.0 GOLD_5512U:2.1 GOLD_5515+:3.2 "
+    "GOLD_5520+:2.2 GOLD_6526Y:2.8 GOLD_6530:2.1 GOLD_6534:3.9 GOLD_6538Y+:2.2 "
+    "GOLD_6542Y:2.9 GOLD_6544Y:3.6 GOLD_6548Y+:2.5 GOLD_6554S:2.2 PLATINUM_8558:2.1 "
+    "PLATINUM_8562Y+:2.8 PLATINUM_8568Y+:2.3 PLATINUM_8570:2.1 PLATINUM_8580:2.0 "
+    "PLATINUM_8592+:1.9").split()))
+
+
 def xeon():
     out = []
     for gen, pattern, models in XEON:
         for model, clock, cores in _xeon_items(models):
             name = pattern.format(m=model, f=f"{clock}GHz")
             tier = math.log2(cores / 4)
-            out.append(Proc(name, "intel-xeon", gen, tier, model_number(model),
-                            1 if gen in (3, 4, 5) else 0))
-    out.append(Proc("Intel(R) Xeon Phi(TM) CPU 7210 @ 1.30GHz", "intel-xeon", 5,
-                    math.log2(64 / 4) - 2.5, 7210, 0, "cpuid"))
+            p = Proc(name, "intel-xeon", gen, tier, model_number(model),
+                     1 if gen in (3, 4, 5) else 0)
+            threads = cores if model in XEON_NO_HT else 2 * cores
+            base = XEON_BASE[model] if gen >= 9 else float(clock)
+            out.append(p.set(cores, threads, base, None, 0, "intel-older"))
+    p = Proc("Intel(R) Xeon Phi(TM) CPU 7210 @ 1.30GHz", "intel-xeon", 5,
+             math.log2(64 / 4) - 2.5, 7210, 0, "cpuid")
+    out.append(p.set(64, 256, 1.3, None, 0, "intel-older"))
     return out
+
+
+# cores of the older lines by the tier of their tables (Intel's specifications of each class)
+CORE2_CORES = {0.7: 2, 1.0: 2, 1.3: 2, 1.4: 2, 1.6: 2, 1.9: 2, 2.6: 4, 2.9: 4, 3.2: 6}
+NEHALEM_CORES = {0.3: (2, 2), 1.0: (4, 4), 2.0: (4, 8), 2.6: (6, 12), 3.1: (8, 16),
+                 3.5: (10, 20)}
+NEHALEM_EXCEPTIONS = {"X7542": (6, 6), "E6510": (4, 8), "E6540": (6, 12)}
+
+
+def _fill(p):
+    """Attributes of the parts of the tables before Nehalem and of the Nehalem Xeons."""
+    clock = clock_in(p.name)
+    model = p.name.split("@")[0].split()[-1] if "@" in p.name else ""
+    if p.line == "intel-p6":
+        desktop = "Pentium(R) III" in p.name or model in ("420", "430", "440", "450")
+        return p.set(1, 1, clock, None, 1 if desktop else 0, "intel-older")
+    if p.line == "intel-netburst":
+        if p.tier == 2.0:
+            cores, threads = 2, 2
+        elif p.tier >= 1.3 or (p.tier == 1.0 and (p.gen == 2 or clock >= 3.06)):
+            cores, threads = 1, 2  # Hyper-Threading
+        else:
+            cores, threads = 1, 1
+        return p.set(cores, threads, clock, None, 1, "intel-older")
+    if p.line == "intel-core2":
+        cores = CORE2_CORES[p.tier]
+        if "Xeon" in p.name:
+            seg = 2
+        elif model[:1] in ("T", "P", "L", "S") or p.tier in (1.3, 1.4):
+            seg = 0
+        else:
+            seg = 1
+        return p.set(cores, cores, clock, None, seg, "intel-older")
+    if p.line == "intel-xeon" and p.gen == 1:
+        cores, threads = NEHALEM_EXCEPTIONS.get(model, NEHALEM_CORES[p.tier])
+        return p.set(cores, threads, clock, None, 0, "intel-older")
+    raise SystemExit(f"no attributes for {p.name!r}")
 
 
 def _xeon_items(models):
@@ -463,4 +570,8 @@ def _xeon_items(models):
 
 
 def all_parts():
-    return value() + atom() + p6() + netburst() + core2() + xeon()
+    out = value() + atom() + p6() + netburst() + core2() + xeon()
+    for p in out:
+        if p.cores is None:
+            _fill(p)
+    return out

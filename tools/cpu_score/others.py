@@ -19,7 +19,7 @@ Tiers:
   tablet-soc   0 four A7/A35, 1 four A53/A55, 2 A72 pairs, 3 A76
 """
 
-from catalogue import Proc, model_number
+from catalogue import Proc, clock_in, model_number
 
 
 def via_zhaoxin():
@@ -48,8 +48,24 @@ def via_zhaoxin():
                                       "VIA QuadCore L4700 @ 1.2+ GHz",
                                       "VIA Eden X4 C4250@1.2+GHz",
                                       "ZHAOXIN KaiXian KX-6640MA@2.2+GHz") else "scheme"
-            out.append(Proc(name, "via-zhaoxin", gen, tier, i, 1 if gen >= 4 else 0, src))
+            p = Proc(name, "via-zhaoxin", gen, tier, i, 1 if gen >= 4 else 0, src)
+            cores = {0.0: 1, 1.0: 2, 2.0: 4, 3.0: 8}[tier]
+            out.append(p.set(cores, cores, clock_in(name), None, 0, "brand"))
     return out
+
+
+# Apple silicon: cores (performance and efficiency) and the performance cores' clock, in GHz
+# (Apple's technical specifications)
+APPLE = {"M1": (8, 3.2), "M1 Pro": (10, 3.2), "M1 Max": (10, 3.2), "M1 Ultra": (20, 3.2),
+         "M2": (8, 3.5), "M2 Pro": (12, 3.5), "M2 Max": (12, 3.7), "M2 Ultra": (24, 3.5),
+         "M3": (8, 4.05), "M3 Pro": (12, 4.05), "M3 Max": (16, 4.05), "M3 Ultra": (32, 4.05),
+         "M4": (10, 4.4), "M4 Pro": (14, 4.5), "M4 Max": (16, 4.5)}
+# Windows-on-Arm parts: cores and clock as their brand strings and Qualcomm's product briefs
+# give them
+WOA = {"7c @": 8, "8c @": 8, "8cx @": 8, "SQ1": 8, "7c Gen 2": 8, "8cx Gen 2": 8, "SQ2": 8,
+       "8cx Gen 3": 8, "SQ3": 8, "X1P42100": 8, "X1P64100": 10, "X1E78100": 12,
+       "X1E80100": 12}
+WOA_CLOCK = {"X1P42100": 3.4, "X1P64100": 3.4, "X1E78100": 3.4, "X1E80100": 3.4}
 
 
 def apple():
@@ -59,8 +75,10 @@ def apple():
                                            (" Ultra", 2.3))):
             if gen == 4 and label == " Ultra":
                 continue
-            out.append(Proc(f"Apple M{gen}{label}", "apple", gen, tier, i,
-                            3 if gen == 1 and not label else 1))
+            p = Proc(f"Apple M{gen}{label}", "apple", gen, tier, i,
+                     3 if gen == 1 and not label else 1)
+            cores, clock = APPLE[f"M{gen}{label}"]
+            out.append(p.set(cores, cores, clock, None, tier, "soc"))
     return out
 
 
@@ -76,7 +94,13 @@ def woa():
         (4, 3.4, "Snapdragon(R) X Elite - X1E78100 - Qualcomm(R) Oryon(TM) CPU"),
         (4, 3.4, "Snapdragon(R) X Elite - X1E80100 - Qualcomm(R) Oryon(TM) CPU"),
     ]
-    return [Proc(name, "woa", gen, tier, model_number(name), 1) for gen, tier, name in rows]
+    out = []
+    for gen, tier, name in rows:
+        key = next(k for k in WOA if k in name)
+        p = Proc(name, "woa", gen, tier, model_number(name), 1)
+        out.append(p.set(WOA[key], WOA[key], WOA_CLOCK.get(key) or clock_in(name), None, tier,
+                         "soc"))
+    return out
 
 
 # --- phones and tablets -----------------------------------------------------------------
@@ -110,7 +134,7 @@ def _mtk():
         ("MT6762D", 2, 1.0, " MT6762D"),
         ("MT6765", 2, 1.0, " MT6765| MT6765V/WB| MT6765V/CB| MT6765G| mt6765| MTK P35 八核| MT6765V/CA"),
         ("MT6757", 2, 1.5, " MT6757| MT6757V/WH"), ("MT6757CD", 2, 1.5, " MT6757CD"),
-        ("MT6763", 2, 1.5, " MT6763V| MT6763T"), ("MT6758", 2, 2.0, " MT6758| MTK P30 八核"),
+        ("MT6763", 2, 1.5, " MT6763V| MT6763T"), ("MT6758", 2, 1.0, " MT6758| MTK P30 八核"),
         ("MT6799", 2, 2.0, " MT6799"), ("MT8765", 2, 0.5, " MT8765B| MT8765WB"),
         ("MT8766", 2, 0.5, " MT8766B"), ("MT8768", 2, 1.0, " MT8768WA"),
         # generation 3 (2019)
@@ -326,14 +350,70 @@ def _tablets():
     return [(chip, "tablet-soc", gen, tier, names) for chip, gen, tier, names in chips]
 
 
+# cores and the clock of the fastest core cluster (GHz) of every chip (the chip vendors'
+# product briefs)
+SOC_SPECS = dict((k, (int(c), float(f))) for k, c, f in (item.split(":") for item in (
+    "MT6515:1:1.0 MT6517:2:1.0 MT6572:2:1.3 MT6575:1:1.0 MT6577:2:1.0 MT6580:4:1.3 "
+    "MT6582:4:1.3 MT6589:4:1.2 MT6592:8:1.7 MT6595:8:2.2 MT8121:4:1.3 MT8125:4:1.2 "
+    "MT8127:4:1.3 MT8135:4:1.7 MT8382:4:1.3 MT8321:4:1.3 MT6732:4:1.5 MT6735:4:1.3 "
+    "MT6737:4:1.3 MT6750:8:1.5 MT6752:8:1.7 MT6753:8:1.3 MT6755:8:2.0 MT6755T:8:2.2 "
+    "MT6795:8:2.2 MT6797:10:2.3 MT8163:4:1.5 MT8167:4:1.3 MT8173:4:2.1 MT8176:6:2.1 "
+    "MT8735:4:1.1 MT8783:8:1.3 MT6739:4:1.5 MT6761:4:2.0 MT6761D:4:2.0 MT6762:8:2.0 "
+    "MT6762D:8:2.0 MT6765:8:2.3 MT6757:8:2.3 MT6757CD:8:2.5 MT6763:8:2.0 MT6758:8:2.3 "
+    "MT6799:10:2.6 MT8765:4:1.3 MT8766:4:2.0 MT8768:8:2.0 MT6771:8:2.0 MT6771T:8:2.1 "
+    "MT6768:8:2.0 MT6779:8:2.2 MT6769:8:2.0 MT6785:8:2.05 MT8183:8:2.0 MT8788:8:2.0 "
+    "MT6833:8:2.2 MT6853:8:2.0 MT6873:8:2.6 MT6875:8:2.6 MT6885:8:2.6 MT6889:8:2.6 "
+    "MT6891:8:2.6 MT6893:8:3.0 MT6877:8:2.4 MT6781:8:2.05 MT6789:8:2.2 MT6855:8:2.2 "
+    "MT6895:8:2.85 MT6983:8:3.05 MT6985:8:3.05 MT6886:8:2.8 MT6835:8:2.2 MT6878:8:2.5 "
+    "MT6897:8:3.35 MT6989:8:3.25 MT6991:8:3.63 MT8786:8:2.0 MT8797:8:2.6 MT8791:8:2.6 "
+    "MT8781:8:2.2 MT6833P:8:2.4 MT6877T:8:2.6 "
+    "MSM8960:2:1.5 APQ8064:4:1.5 MSM8226:4:1.2 MSM8228:4:1.2 MSM8926:4:1.2 MSM8610:2:1.2 "
+    "MSM8212:4:1.2 MSM8930:2:1.2 MSM8974:4:2.3 MSM8974PRO:4:2.45 APQ8084:4:2.7 "
+    "MSM8916:4:1.2 MSM8909:4:1.1 MSM8939:8:1.7 MSM8936:8:1.5 MSM8929:8:1.6 MSM8992:6:1.8 "
+    "MSM8994:8:2.0 MSM8905:4:1.1 MSM8952:8:1.5 MSM8917:4:1.4 MSM8920:4:1.4 MSM8937:8:1.4 "
+    "MSM8940:8:1.4 MSM8953:8:2.0 MSM8956:6:1.8 MSM8976:8:1.8 MSM8996:4:2.15 "
+    "APQ8096:4:2.15 SDM450:8:1.8 SDM630:8:2.2 SDM660:8:2.2 MSM8998:8:2.45 APQ8098:8:2.45 "
+    "QM215:4:1.3 SDM429:4:2.0 SDM439:8:2.0 SDM632:8:1.8 SDM636:8:1.8 SDM670:8:2.0 "
+    "SDM710:8:2.2 SDM845:8:2.8 SDM850:8:2.96 SM6125:8:2.0 SM6150:8:2.0 SDM712:8:2.3 "
+    "SM7150:8:2.2 SM8150:8:2.84 SM4250:8:1.8 SM6115:8:2.0 SM7125:8:2.3 SM7225:8:2.2 "
+    "SM7250:8:2.4 SM8250:8:2.84 SM4350:8:2.2 SM6350:8:2.0 SM6375:8:2.2 SM7325:8:2.4 "
+    "SM8350:8:2.84 SM4375:8:2.2 SM6450:8:2.2 SM7450:8:2.4 SM8450:8:3.0 SM8475:8:3.2 "
+    "SM7475:8:2.91 SM8550:8:3.2 SM8650:8:3.3 SM7550:8:2.63 SM6225:8:2.4 SM4450:8:2.2 "
+    "SM7435:8:2.4 SM7635:8:2.5 SM8635:8:3.0 SM8750:8:4.32 SM6450P:8:2.3 "
+    "MSM8976PRO:8:1.95 MSM8974AA:4:2.26 APQ8016:4:1.2 APQ8053:8:2.0 APQ8017:4:1.4 "
+    "SDA845:8:2.8 "
+    "hi6210:8:1.2 kirin930:8:2.0 kirin925:8:1.8 kirin920:8:1.7 hi6250:8:2.0 "
+    "kirin950:8:2.3 kirin960:8:2.4 kirin970:8:2.36 kirin710:8:2.2 kirin980:8:2.6 "
+    "kirin810:8:2.27 kirin990:8:2.86 kirin985:8:2.58 kirin820:8:2.36 kirin9000:8:3.13 "
+    "kirin9000s:8:2.62 kirin9010:8:2.3 kirin8000:8:2.4 kirin9000sl:8:2.49 "
+    "exynos4412:4:1.4 exynos5410:8:1.6 exynos5420:8:1.9 exynos5422:8:2.1 exynos5430:8:1.8 "
+    "exynos5433:8:1.9 exynos3475:4:1.3 exynos7420:8:2.1 exynos7580:8:1.6 "
+    "exynos8890:8:2.3 exynos7870:8:1.6 exynos7570:4:1.4 exynos7880:8:1.9 "
+    "exynos7885:8:2.2 exynos7872:6:2.0 exynos8895:8:2.3 exynos7884:8:1.56 "
+    "exynos7904:8:1.8 exynos9610:8:2.3 exynos9810:8:2.9 exynos9611:8:2.3 "
+    "exynos9820:8:2.73 exynos9825:8:2.73 exynos850:8:2.0 exynos880:8:2.0 exynos990:8:2.73 "
+    "exynos1080:8:2.8 exynos2100:8:2.9 exynos1280:8:2.4 exynos2200:8:2.8 "
+    "exynos1380:8:2.4 exynos1330:8:2.4 exynos2400:10:3.2 exynos1480:8:2.75 "
+    "exynos1580:8:2.9 "
+    "SC7731E:4:1.3 SC9832E:4:1.4 SC9850:4:1.3 SC9853I:8:1.8 SC9863A:8:1.6 T310:4:2.0 "
+    "T610:8:1.8 T618:8:2.0 T606:8:1.6 T612:8:1.8 T616:8:2.0 T700:8:1.8 T760:8:2.2 "
+    "T770:8:2.5 T820:8:2.7 T603:8:1.8 T615:8:1.8 T620:8:2.2 T750:8:2.0 T765:8:2.3 "
+    "SC9863A1:8:1.6 "
+    "RK3126:4:1.3 RK3188:4:1.6 RK3288:4:1.8 RK3368:8:1.5 RK3326:4:1.5 RK3399:6:2.0 "
+    "RK3566:4:1.8 RK3568:4:2.0 RK3588:8:2.4 RK3562:4:2.0 RK3576:8:2.2 RK3328:4:1.5 "
+    "RK3229:4:1.5 A33:4:1.2 A64:4:1.2 H616:4:1.5 A133:4:1.6").split()))
+
+
 def socs():
-    """[Proc] of the phone and tablet chips; every further name of a chip in `alt`."""
+    """[Proc] of the phone and tablet chips; every further name of a chip in `alt`. The
+    segment of a chip is its class of core design (the tiers above)."""
     out = []
     for chip, line, gen, tier, names in _mtk() + _qcom() + _hisi() + _samsung() + _unisoc() + \
             _tablets():
         p = Proc(names[0], line, gen, tier, model_number(chip), 1, chip)
         p.alt = list(names[1:])
-        out.append(p)
+        cores, clock = SOC_SPECS[chip]
+        out.append(p.set(cores, cores, clock, None, tier, "soc"))
     return out
 
 

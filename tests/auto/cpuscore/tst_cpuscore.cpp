@@ -2,12 +2,14 @@
 // read the way client modules read it: through the resource path, parsed as one JSON
 // document, looked up by exact name.
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSet>
 #include <QVector>
@@ -18,6 +20,8 @@
 namespace {
 
 const char *const TablePath = ":/cpu_score/cpu_score.json";
+// The bytes tools/cpu_score/generate.py writes; see tools/cpu_score/DATA.md.
+const char *const TableSha256 = "3551cb1ee69890f4ddf9b73b04c49a62ac422037ab44c5cd4ac458c99ab6fb9a";
 
 struct Entry
 {
@@ -77,6 +81,9 @@ private Q_SLOTS:
     void namesOfOtherMakers_data();
     void namesOfOtherMakers();
     void lookup();
+    void modelOrder_data();
+    void modelOrder();
+    void unlockedTwins();
 
 private:
     QByteArray m_bytes;
@@ -118,6 +125,15 @@ void tst_CpuScore::storage()
     QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
     QCOMPARE(resource.uncompressedSize(), qint64(376540));
     QCOMPARE(m_bytes.size(), 376540);
+
+    // Pinned: any change of a name or a score shows here. A deliberate change comes from
+    // re-running tools/cpu_score/generate.py (it checks the table's facts and the score
+    // model's guarantees before it writes); update this hash and tools/cpu_score/DATA.md.
+    const QByteArray sha256 = QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex();
+    QVERIFY2(sha256 == TableSha256,
+             qPrintable(QStringLiteral("the table's SHA-256 is %1: re-run "
+                                       "tools/cpu_score/generate.py rather than editing the file")
+                            .arg(QString::fromLatin1(sha256))));
 }
 
 void tst_CpuScore::byteLayout()
@@ -157,7 +173,7 @@ void tst_CpuScore::repeats()
     QMap<int, int> namesByRepeat;
     for (const int n : qAsConst(m_count))
         ++namesByRepeat[n];
-    const QMap<int, int> expected{{1, 1552}, {2, 849}, {3, 602}, {4, 209}, {5, 123}, {6, 49}};
+    const QMap<int, int> expected {{1, 1552}, {2, 849}, {3, 602}, {4, 209}, {5, 123}, {6, 49}};
     QCOMPARE(namesByRepeat, expected);
     QCOMPARE(m_entries.size() - m_count.size(), 3417);
     QVERIFY2(m_conflicts.isEmpty(), qPrintable(m_conflicts.join(", ")));
@@ -203,8 +219,8 @@ void tst_CpuScore::leadingSpaces()
     }
     QCOMPARE(names, 458);
     QCOMPARE(entries, 700);
-    for (const char *example : {" vendor Kirin990", " Qualcomm Technologies, Inc KONA",
-                                " MT6769V", " Unisoc SC9863A"})
+    for (const char *example :
+         {" vendor Kirin990", " Qualcomm Technologies, Inc KONA", " MT6769V", " Unisoc SC9863A"})
         QVERIFY2(m_count.contains(QString::fromUtf8(example)), example);
 }
 
@@ -273,11 +289,12 @@ void tst_CpuScore::scoreRange()
         if (entry.score == 98039)
             highest.append(entry.name);
     }
-    QCOMPARE(lowest, QStringList{"Intel(R) Celeron(R) CPU B710 @ 1.60GHz"});
+    QCOMPARE(lowest, QStringList {"Intel(R) Celeron(R) CPU B710 @ 1.60GHz"});
     highest.sort();
     highest.removeDuplicates();
-    QCOMPARE(highest, QStringList({"AMD Ryzen Threadripper PRO 3945WX 12-Cores",
-                                   "AMD Ryzen Threadripper PRO 3995WX 64-Cores"}));
+    QCOMPARE(highest,
+             QStringList({"AMD Ryzen Threadripper PRO 3945WX 12-Cores",
+                          "AMD Ryzen Threadripper PRO 3995WX 64-Cores"}));
     // wider than 16 bits: a reader that narrows the score loses it
     QVERIFY(qint16(98039) != 98039);
     QVERIFY(quint16(98039) != 98039);
@@ -285,10 +302,10 @@ void tst_CpuScore::scoreRange()
 
 void tst_CpuScore::order()
 {
-    const QStringList first{"Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz",
-                            "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz",
-                            "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz", " vendor Kirin990"};
-    const QVector<int> firstScores{5895, 9953, 6294, 5963};
+    const QStringList first {"Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz",
+                             "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz",
+                             "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz", " vendor Kirin990"};
+    const QVector<int> firstScores {5895, 9953, 6294, 5963};
     for (int i = 0; i < first.size(); ++i) {
         QCOMPARE(m_entries.at(i).name, first.at(i));
         QCOMPARE(m_entries.at(i).score, firstScores.at(i));
@@ -356,10 +373,10 @@ void tst_CpuScore::tellingEntries()
 void tst_CpuScore::namesOfOtherMakers_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Apple M1", "Apple M1 Max", "Snapdragon (TM) 8cx @ 2.84 GHz",
-                             "Microsoft SQ1 @ 3.0 GHz", "ZHAOXIN KaiXian KX-U6780A@2.7GHz",
-                             "VIA C7-D Processor 1800MHz", "kirin990", "exynos990", "mt6785",
-                             "hi3660"})
+    for (const char *name :
+         {"Apple M1", "Apple M1 Max", "Snapdragon (TM) 8cx @ 2.84 GHz", "Microsoft SQ1 @ 3.0 GHz",
+          "ZHAOXIN KaiXian KX-U6780A@2.7GHz", "VIA C7-D Processor 1800MHz", "kirin990", "exynos990",
+          "mt6785", "hi3660"})
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 
@@ -394,11 +411,138 @@ void tst_CpuScore::lookup()
     QHash<QString, int> collapsed;
     for (auto it = last.cbegin(); it != last.cend(); ++it) {
         const QString key = it.key().simplified();
-        QVERIFY2(!collapsed.contains(key) || collapsed.value(key) == it.value(),
-                 qPrintable(key));
+        QVERIFY2(!collapsed.contains(key) || collapsed.value(key) == it.value(), qPrintable(key));
         collapsed.insert(key, it.value());
     }
     QVERIFY(collapsed.size() < last.size());
+}
+
+// Pairs of processors in which the first is at least as good as the second in every
+// documented attribute (generation, cores, threads, base and boost clock, segment) and better
+// in one: a client that compares their scores must find the first faster. Pairs whose
+// attributes are all equal must score the same.
+void tst_CpuScore::modelOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("equal");
+
+    const auto faster = [](const char *tag, const char *first, const char *second) {
+        QTest::newRow(tag) << QString::fromLatin1(first) << QString::fromLatin1(second) << false;
+    };
+    // tier order within a generation
+    faster("tier: i7-8700 over i5-8500", "Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz",
+           "Intel(R) Core(TM) i5-8500 CPU @ 3.00GHz");
+    faster("tier: i9-9900K over i7-9700K", "Intel(R) Core(TM) i9-9900K CPU @ 3.60GHz",
+           "Intel(R) Core(TM) i7-9700K CPU @ 3.60GHz");
+    faster("tier: i7-1165G7 over i5-1135G7", "11th Gen Intel(R) Core(TM) i7-1165G7 @ 2.80GHz",
+           "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz");
+    faster("tier: Ryzen 7 3700X over Ryzen 5 3600", "AMD Ryzen 7 3700X 8-Core Processor",
+           "AMD Ryzen 5 3600 6-Core Processor");
+    faster("tier: Xeon Gold 6248 over Silver 4214", "Intel(R) Xeon(R) Gold 6248 CPU @ 2.50GHz",
+           "Intel(R) Xeon(R) Silver 4214 CPU @ 2.20GHz");
+    faster("tier: SM8250 over SM7250", " Qualcomm Technologies, Inc SM8250",
+           " Qualcomm Technologies, Inc SM7250");
+    // generation order within a tier
+    faster("generation: i7-4790 over i7-3770", "Intel(R) Core(TM) i7-4790 CPU @ 3.60GHz",
+           "Intel(R) Core(TM) i7-3770 CPU @ 3.40GHz");
+    faster("generation: i5-10210U over i5-8250U", "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz",
+           "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz");
+    faster("generation: Ryzen 5 5600X over 3600", "AMD Ryzen 5 5600X 6-Core Processor",
+           "AMD Ryzen 5 3600 6-Core Processor");
+    faster("generation: Apple M2 over M1", "Apple M2", "Apple M1");
+    faster("generation: EPYC 7763 over 7742", "AMD EPYC 7763 64-Core Processor",
+           "AMD EPYC 7742 64-Core Processor");
+    faster("generation: twelve threads at 3.5 GHz over four at 1.6 GHz",
+           "Intel(R) Xeon(R) CPU E5-1650 v2 @ 3.50GHz", "Intel(R) Xeon(R) CPU E5603 @ 1.60GHz");
+    // desktop over laptop parts of a generation
+    faster("desktop: i9-12900K over i9-12900HX", "12th Gen Intel(R) Core(TM) i9-12900K",
+           "12th Gen Intel(R) Core(TM) i9-12900HX");
+    faster("desktop: i9-13900K over i9-13980HX", "13th Gen Intel(R) Core(TM) i9-13900K",
+           "13th Gen Intel(R) Core(TM) i9-13980HX");
+    faster("desktop: i7-8700K over i7-8750H", "Intel(R) Core(TM) i7-8700K CPU @ 3.70GHz",
+           "Intel(R) Core(TM) i7-8750H CPU @ 2.20GHz");
+    faster("desktop: i7-4790 over i7-4710HQ", "Intel(R) Core(TM) i7-4790 CPU @ 3.60GHz",
+           "Intel(R) Core(TM) i7-4710HQ CPU @ 2.50GHz");
+    faster("desktop: Ryzen 7 5800X over 5800H", "AMD Ryzen 7 5800X 8-Core Processor",
+           "AMD Ryzen 7 5800H with Radeon Graphics");
+    // the same attributes: the same score
+    QTest::newRow("equal: i5-9400F and i5-9400")
+        << QStringLiteral("Intel(R) Core(TM) i5-9400F CPU @ 2.90GHz")
+        << QStringLiteral("Intel(R) Core(TM) i5-9400 CPU @ 2.90GHz") << true;
+    QTest::newRow("equal: Ryzen 7 4800HS and 4800H")
+        << QStringLiteral("AMD Ryzen 7 4800HS with Radeon Graphics")
+        << QStringLiteral("AMD Ryzen 7 4800H with Radeon Graphics") << true;
+}
+
+void tst_CpuScore::modelOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, equal);
+
+    QVERIFY2(m_score.contains(first), qPrintable(first));
+    QVERIFY2(m_score.contains(second), qPrintable(second));
+    const int a = m_score.value(first);
+    const int b = m_score.value(second);
+    if (equal)
+        QCOMPARE(a, b);
+    else
+        QVERIFY2(
+            a > b,
+            qPrintable(
+                QStringLiteral("%1 scores %2, %3 scores %4").arg(first).arg(a).arg(second).arg(b)));
+}
+
+// Over the whole table: an unlocked part (Intel K/KF, Ryzen X) has at least the clocks of its
+// locked twin and a higher power class, so it scores more.
+void tst_CpuScore::unlockedTwins()
+{
+    // Intel model numbers as the names write them: "i7-4790K", "i9-12900KF", "Ultra 9 285K"
+    const QRegularExpression intelModel(
+        QStringLiteral("\\b(i[3579]-\\d{4,5}[A-Z]*|Ultra [579] \\d{3}[A-Z]*)(?= |$)"));
+    // the desktop K and KF parts (HK parts are laptop parts of the same power class)
+    const QRegularExpression unlockedSuffix(QStringLiteral("^(.*\\d)K(F?)$"));
+    const QRegularExpression ryzenUnlocked(QStringLiteral("^(AMD Ryzen .*\\b\\d{4})X( .*)$"));
+    QHash<QString, QStringList> byModel;
+    for (auto it = m_score.cbegin(); it != m_score.cend(); ++it) {
+        const QRegularExpressionMatch match = intelModel.match(it.key());
+        if (match.hasMatch() && !it.key().endsWith(' '))
+            byModel[match.captured(1)].append(it.key());
+    }
+
+    QStringList pairs;
+    QStringList broken;
+    const auto check = [&](const QString &unlocked, const QString &locked) {
+        pairs.append(unlocked);
+        const int a = m_score.value(unlocked);
+        const int b = m_score.value(locked);
+        if (a <= b)
+            broken.append(QStringLiteral("%1 (%2) not above %3 (%4)")
+                              .arg(unlocked)
+                              .arg(a)
+                              .arg(locked)
+                              .arg(b));
+    };
+    for (auto it = byModel.cbegin(); it != byModel.cend(); ++it) {
+        const QRegularExpressionMatch suffix = unlockedSuffix.match(it.key());
+        if (!suffix.hasMatch())
+            continue;
+        const QString twin = suffix.captured(1) + suffix.captured(2);
+        for (const QString &unlocked : it.value()) {
+            for (const QString &locked : byModel.value(twin))
+                check(unlocked, locked);
+        }
+    }
+    for (auto it = m_score.cbegin(); it != m_score.cend(); ++it) {
+        const QRegularExpressionMatch match = ryzenUnlocked.match(it.key());
+        const QString locked = match.captured(1) + match.captured(2);
+        if (match.hasMatch() && m_score.contains(locked))
+            check(it.key(), locked);
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String("; "))));
+    QVERIFY(pairs.contains(QStringLiteral("Intel(R) Core(TM) i7-4790K CPU @ 4.00GHz")));
+    QVERIFY(pairs.contains(QStringLiteral("AMD Ryzen 5 3600X 6-Core Processor")));
 }
 
 QTEST_GUILESS_MAIN(tst_CpuScore)
