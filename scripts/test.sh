@@ -43,7 +43,7 @@ configure_and_build "$root/build-qt6" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRESOURCE_QT_MAJOR_VERSION=6
 ctest --test-dir "$root/build-qt6" --label-exclude benchmark --output-on-failure -j "$jobs"
 
-stage "Qt 5 and Qt 6 compared: installed stylesheet, the library's messages, carried files"
+stage "Qt 5 and Qt 6 compared: installed stylesheet, messages, carried files, checker findings"
 compare="$root/build-compare"
 rm -rf "$compare"
 mkdir -p "$compare"
@@ -55,10 +55,14 @@ for qt in 5 6; do
         --write-messages "$compare/messages-qt$qt.txt" \
         --write-resources "$compare/resources-qt$qt.txt" 2>/dev/null |
         grep -v '^rendered: ' >"$compare/report-qt$qt.txt"
+    # What Qt's own parser finds in every carried sheet, as the checker of each build reports it.
+    checker="$build/apps/tavqss-check/tavqss-check"
+    [ "$qt" = 6 ] && checker="$checker-qt6"
+    QT_QPA_PLATFORM=offscreen "$checker" --all --json >"$compare/findings-qt$qt.json"
 done
 sha256sum "$compare/stylesheet-qt5.qss" "$compare/stylesheet-qt6.qss"
 compared=0
-for name in stylesheet.qss messages.txt resources.txt report.txt; do
+for name in stylesheet.qss messages.txt resources.txt report.txt findings.json; do
     a="$compare/${name%.*}-qt5.${name##*.}"
     b="$compare/${name%.*}-qt6.${name##*.}"
     if cmp -s "$a" "$b"; then
