@@ -78,10 +78,10 @@ done
 stage "Qt 5 and Qt 6 packages installed side by side, a client built against each"
 side="$root/build-side-by-side"
 rm -rf "$side"
-cmake --install "$root/build" --prefix "$side/prefix" --component Unspecified >/dev/null
-cp "$root/build/install_manifest_Unspecified.txt" "$side/qt5-files.txt"
-cmake --install "$root/build-qt6" --prefix "$side/prefix" --component Unspecified >/dev/null
-cp "$root/build-qt6/install_manifest_Unspecified.txt" "$side/qt6-files.txt"
+cmake --install "$root/build" --prefix "$side/prefix" >/dev/null
+cp "$root/build/install_manifest.txt" "$side/qt5-files.txt"
+cmake --install "$root/build-qt6" --prefix "$side/prefix" >/dev/null
+cp "$root/build-qt6/install_manifest.txt" "$side/qt6-files.txt"
 shared="$(comm -12 <(sort "$side/qt5-files.txt") <(sort "$side/qt6-files.txt"))"
 if [ -n "$shared" ]; then
     echo "files installed by both packages:"

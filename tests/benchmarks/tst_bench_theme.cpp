@@ -314,7 +314,7 @@ void tst_BenchTheme::hostileConfigurations()
     file.write(config);
     file.close();
     const Silence silence;
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     QBENCHMARK
     {
         if (legacy) {

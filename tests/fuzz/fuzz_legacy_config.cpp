@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QScopedPointer>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    static const auto pattern = TavTheme::newReferencePattern();
     const FuzzSupport::InputFile input(data, size, ".ini");
     QMap<QString, QString> values;
     TavLegacyTheme::loadConfig(values, *pattern, input.path);

@@ -10,7 +10,6 @@
 
 #include <QMap>
 #include <QRegularExpression>
-#include <QScopedPointer>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    static const auto pattern = TavTheme::newReferencePattern();
     if (size < 1)
         return 0;
     const uint8_t options = data[0];

@@ -15,8 +15,9 @@
 
 // Shared by the fuzz targets: silence the logger (warnings are expected on most inputs) and
 // hand the input to code that reads files. The file keeps one name, so that Qt's settings cache
-// does not grow with every input (which would look like a leak), and gets a new modification
-// time each time, so that the cache never answers from an earlier input.
+// does not grow with every input (which would look like a leak), gets a new modification time
+// each time, so that the cache never answers from an earlier input, and is removed once the
+// input has been read, so that no run leaves it behind.
 namespace FuzzSupport {
 
 inline void silenceMessages()
@@ -42,6 +43,7 @@ public:
                               QFileDevice::FileModificationTime))
             std::abort();
     }
+    ~InputFile() { QFile::remove(path); }
     InputFile(const InputFile &) = delete;
     InputFile &operator=(const InputFile &) = delete;
 

@@ -1,7 +1,7 @@
 # cmake -DBUILD_DIR=... -DCLIENT_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DPACKAGE=...
-#       -DQT=Qt5|Qt6 [-DQT_DIR=...] [-DPREFIX=<dir>] -P package_test.cmake
-# Installs the build into a fresh prefix (or, given PREFIX, uses what is installed there), builds
-# the client against the package and runs it.
+#       -DTOOL=... -DQT=Qt5|Qt6 [-DQT_DIR=...] [-DPREFIX=<dir>] -P package_test.cmake
+# Installs the build into a fresh prefix, component by component, and checks what each holds (or,
+# given PREFIX, uses what is installed there); builds the client against the package and runs it.
 if(PREFIX)
     set(prefix ${PREFIX})
     file(REMOVE_RECURSE ${WORK_DIR}/client)
@@ -17,9 +17,31 @@ function(run)
     endif()
 endfunction()
 
+# expect_installed(<component> <present|absent> <file names...>)
+function(expect_installed component presence)
+    foreach(name IN LISTS ARGN)
+        file(GLOB_RECURSE found ${prefix}/*${name})
+        if(presence STREQUAL "present" AND NOT found)
+            message(FATAL_ERROR "${name} is not installed with the ${component} component")
+        elseif(presence STREQUAL "absent" AND found)
+            message(FATAL_ERROR "${name} is installed with the ${component} component: ${found}")
+        endif()
+    endforeach()
+endfunction()
+
 if(NOT PREFIX)
+    # What the client's process loads, and the checker it runs while building.
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
+    expect_installed(Unspecified present lib${PACKAGE}.so.1 ${TOOL})
+    expect_installed(Unspecified absent tavskin.h ${PACKAGE}Config.cmake)
+    # What building against the library needs: headers and the CMake package.
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Devel)
+    expect_installed(Devel present tavskin.h tavresource.h tavresource_export.h
+        ${PACKAGE}Config.cmake ${PACKAGE}ConfigVersion.cmake ${PACKAGE}Targets.cmake
+        TavResourceStyleSheets.cmake)
+    expect_installed(Devel absent tavskinprivate.h tavthemeengine_p.h tavresource_p.h)
 endif()
+
 set(qt_dir)
 if(QT_DIR)
     set(qt_dir -D${QT}_DIR=${QT_DIR})

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QMap>
 #include <QString>
 
@@ -18,6 +19,19 @@ inline bool near(const QColor &a, const QColor &b, int tolerance = ColourToleran
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
         && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+/// Two colours that rendering cannot move into each other, each moving by the tolerance: a probe
+/// can tell them apart.
+inline bool distinct(const QColor &a, const QColor &b)
+{
+    return !near(a, b, 2 * ColourTolerance);
+}
+
+/// A stylesheet's rgba() with an alpha above 1: a value from 0 to 255.
+inline QColor rgba(int r, int g, int b, int a)
+{
+    return QColor(r, g, b, a);
 }
 
 /// A fraction as the engine reads it: an alpha of 1 or less is a share of full opacity.
@@ -38,6 +52,46 @@ inline QColor over(const QColor &colour, const QColor &ground)
 inline QString describe(const QColor &colour)
 {
     return colour.alpha() == 255 ? colour.name() : colour.name(QColor::HexArgb);
+}
+
+/// "found #rrggbb, expected #rrggbb", for the message of a failed colour comparison.
+inline QByteArray mismatch(const QColor &actual, const QColor &expected)
+{
+    return QStringLiteral("found %1, expected %2")
+        .arg(describe(actual), describe(expected))
+        .toUtf8();
+}
+
+/// What is wrong with @p actual, read where @p colour is painted over the opaque @p ground; empty
+/// when nothing is.
+inline QByteArray groundProblem(const QColor &actual, const QColor &colour, const QColor &ground)
+{
+    const QColor expected = over(colour, ground);
+    if (near(actual, expected))
+        return QByteArray();
+    return mismatch(actual, expected) + " (" + describe(colour).toUtf8() + " over "
+        + describe(ground).toUtf8() + ')';
+}
+
+/// What is wrong with @p actual, read where a picture whose colour is @p picture must be drawn
+/// (@p shown) or must not be; empty when nothing is.
+inline QByteArray pictureProblem(const QColor &actual, const QColor &picture, bool shown)
+{
+    if (shown && !near(actual, picture))
+        return mismatch(actual, picture) + " (the picture's colour)";
+    if (!shown && !distinct(actual, picture))
+        return "the picture is drawn";
+    return QByteArray();
+}
+
+/// The colour of the one-colour square that a test registers under a picture path, or an invalid
+/// colour when nothing is registered there.
+inline QColor pictureColour(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(QSize(16, 16));
+    const QImage image = reader.read();
+    return image.isNull() ? QColor() : image.pixelColor(8, 8);
 }
 
 /// The most frequent colour of @p image, and with @p skip the most frequent other than it.
@@ -79,7 +133,7 @@ public:
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
                 for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-                    if (near(pixel, it.value(), 1))
+                    if (near(pixel, it.value()))
                         ++counts[it.key()];
                 }
             }

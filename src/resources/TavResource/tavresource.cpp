@@ -79,7 +79,7 @@ void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpress
 } // namespace TavLegacyTheme
 
 TavResource::TavResource()
-    : pattern(TavTheme::newReferencePattern())
+    : pattern(TavTheme::newReferencePattern().release())
 {
     // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
     initConfigFile(QString::fromLatin1(":/theme/morvela.ini"));

@@ -31,7 +31,9 @@ private:
     bool initConfigFile(const QString &path);
     QString getMatchedValue(const QString &referenceText) const;
     void applyThemeValue(QString &sheet) const;
+    // Kept because the class's interface has it; nothing calls it.
     QString evaluateColor(QString name);
+    // Kept because the class's interface has it; globalQss() reads through the shared engine.
     static QString load(const QString &path);
 
     QMap<QString, QString> values;

@@ -15,10 +15,7 @@ TavSkinPrivate::TavSkinPrivate()
 {
 }
 
-TavSkinPrivate::~TavSkinPrivate()
-{
-    delete pattern;
-}
+TavSkinPrivate::~TavSkinPrivate() = default;
 
 void TavSkinPrivate::loadThemeConfig(const QString &path)
 {

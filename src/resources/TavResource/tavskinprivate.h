@@ -1,10 +1,12 @@
 #ifndef TAVSKINPRIVATE_H
 #define TAVSKINPRIVATE_H
 
-// Internal to the library: the theme engine behind TavSkin.
+// Private to the library and never installed: the theme engine behind TavSkin.
 
 #include <QMap>
 #include <QString>
+
+#include <memory>
 
 class QRegularExpression;
 
@@ -21,11 +23,14 @@ public:
     /// The table's value for the variable that @p referenceText names, or an empty string.
     QString matchedValue(const QString &referenceText) const;
 
-    /// Composes, resolves and installs the application-wide stylesheet.
+    /// Composes, resolves and installs the application-wide stylesheet. "Shee" is no typo to
+    /// mend: the engine's interface names the function so.
     void applyAppStyleShee();
     /// Replaces the known references of @p sheet and warns once about the others.
     QString resolveStyleSheet(QString sheet) const;
     static void installStyleSheet(const QString &sheet);
+    /// The whole file at @p path as text without a byte-order mark, or an empty string and a
+    /// warning.
     static QString load(const QString &path);
 
     bool applyThemeByName(const QString &themeName, bool force);
@@ -34,8 +39,10 @@ public:
     void resolvePending(QMap<QString, QString> &pending);
 
     QMap<QString, QString> values;
+    /// Kept because the engine's interface has it: nothing records the applied name, so it stays
+    /// empty and no call is ever skipped as already applied.
     QString currentTheme;
-    QRegularExpression *const pattern;
+    const std::unique_ptr<QRegularExpression> pattern;
     /// Set while applyTheme() runs, slots of themeChanged() included.
     bool applying = false;
 

@@ -10,9 +10,9 @@
 
 namespace TavTheme {
 
-QRegularExpression *newReferencePattern()
+std::unique_ptr<QRegularExpression> newReferencePattern()
 {
-    return new QRegularExpression(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
+    return std::make_unique<QRegularExpression>(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
 }
 
 namespace {

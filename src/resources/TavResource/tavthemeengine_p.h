@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QRegularExpression;
 
@@ -64,7 +65,7 @@ struct MessageList
 QDebug operator<<(QDebug debug, const MessageList &list);
 
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
-QRegularExpression *newReferencePattern();
+std::unique_ptr<QRegularExpression> newReferencePattern();
 
 /**
  * The reference texts (whole matches) of @p text, left to right.

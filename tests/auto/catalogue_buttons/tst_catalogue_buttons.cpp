@@ -2,13 +2,13 @@
 // theme is installed: grounds and pictures read from rendered pixels, text colours and fonts from
 // the polished widgets.
 
+#include "colourprobe.h"
 #include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,39 +31,6 @@ namespace {
 const char *const styleProperty = "PropertyStyle_Morvela";
 const QPoint probeOffset(10, 10);
 const QSize probeSize(120, 40);
-
-QColor rgba(int r, int g, int b, int a)
-{
-    return QColor(r, g, b, a);
-}
-
-// A fraction as the engine reads it: an alpha of 1 or less is a share of full opacity.
-QColor rgbaF(int r, int g, int b, qreal a)
-{
-    return QColor(r, g, b, qRound(a * 255));
-}
-
-QString stateName(int state)
-{
-    if (state == Normal)
-        return QStringLiteral("normal");
-    QStringList parts;
-    if (state & Checked)
-        parts << QStringLiteral("checked");
-    if (state & Disabled)
-        parts << QStringLiteral("disabled");
-    if (state & Hover)
-        parts << QStringLiteral("hover");
-    if (state & Pressed)
-        parts << QStringLiteral("pressed");
-    return parts.join(QLatin1Char(' '));
-}
-
-QByteArray rowName(const QString &style, const QString &type, int state)
-{
-    const QString widget = style.isEmpty() ? type : style + QLatin1Char(' ') + type;
-    return (widget + QLatin1Char(' ') + stateName(state)).toUtf8();
-}
 
 // A widget of the given kind inside a top-level host with a flat grey ground. "closeBtn" builds the
 // close button of a TitleBarView inside a window named "createClassTopWindow", "otherCloseBtn" the
@@ -119,35 +86,6 @@ struct Probe
         return image.pixelColor(widget->mapTo(host.data(), widget->rect().center()));
     }
 };
-
-// The colour that source-over compositing of colour on ground gives.
-QColor over(const QColor &colour, const QColor &ground)
-{
-    const qreal a = colour.alphaF();
-    auto mix = [a](int c, int g) { return qRound(c * a + g * (1 - a)); };
-    return QColor(mix(colour.red(), ground.red()), mix(colour.green(), ground.green()),
-                  mix(colour.blue(), ground.blue()));
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 2)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-QString describe(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
-
-// The colour of the square registered under a picture path.
-QColor pictureColour(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setScaledSize(QSize(16, 16));
-    const QImage image = reader.read();
-    return image.isNull() ? QColor() : image.pixelColor(8, 8);
-}
 
 } // namespace
 
@@ -287,14 +225,10 @@ void tst_CatalogueButtons::grounds()
     Probe probe(type, style, state);
     const QImage image = probe.render();
     const QColor ground = probe.groundPixel(image);
-    const QColor expected = over(colour, ground);
     if (colour.alpha() == 255)
-        QVERIFY2(!near(expected, ground, 8), "the ground cannot tell this colour apart");
-    const QColor actual = probe.centrePixel(image);
-    QVERIFY2(near(actual, expected),
-             qPrintable(QStringLiteral("rendered %1, expected %2 (%3 over the ground %4)")
-                            .arg(describe(actual), describe(expected), describe(colour),
-                                 describe(ground))));
+        QVERIFY2(distinct(colour, ground), "the ground cannot tell this colour apart");
+    const QByteArray problem = groundProblem(probe.centrePixel(image), colour, ground);
+    QVERIFY2(problem.isEmpty(), problem.constData());
 }
 
 void tst_CatalogueButtons::pictures_data()
@@ -404,15 +338,10 @@ void tst_CatalogueButtons::pictures()
 
     Probe probe(type, style, state);
     const QImage image = probe.render();
-    QVERIFY(!near(colour, probe.groundPixel(image), 8));
+    QVERIFY(distinct(colour, probe.groundPixel(image)));
     const QColor actual = probe.centrePixel(image);
-    if (shown) {
-        QVERIFY2(near(actual, colour, 1),
-                 qPrintable(QStringLiteral("rendered %1, the picture is %2")
-                                .arg(describe(actual), describe(colour))));
-    } else {
-        QVERIFY2(!near(actual, colour, 8), "the picture is drawn");
-    }
+    const QByteArray problem = pictureProblem(actual, colour, shown);
+    QVERIFY2(problem.isEmpty(), problem.constData());
 }
 
 void tst_CatalogueButtons::textColours_data()
@@ -607,7 +536,7 @@ void tst_CatalogueButtons::iconOfBack2()
     QVERIFY(!button->icon().isNull());
     const QImage icon = button->icon().pixmap(QSize(10, 10)).toImage();
     QVERIFY(near(icon.pixelColor(5, 5),
-                 pictureColour(QStringLiteral(":/Images/common_arrow_right_light.svg")), 1));
+                 pictureColour(QStringLiteral(":/Images/common_arrow_right_light.svg"))));
 }
 
 void tst_CatalogueButtons::noFocusFrame_data()

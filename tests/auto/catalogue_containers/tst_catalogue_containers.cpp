@@ -1,6 +1,7 @@
 // The container looks of the style catalogue (the QWidget section of GeneratedStyle_Morvela.qss),
 // installed through the skin object and rendered by Qt's style-sheet engine.
 
+#include "colourprobe.h"
 #include "tavskin.h"
 
 #include <QApplication>
@@ -90,29 +91,6 @@ private:
     QWidget *m_window = nullptr;
     bool m_exposed = false;
 };
-
-// color drawn over base, as the painter composes a translucent ground.
-QColor over(const QColor &color, const QColor &base)
-{
-    const qreal a = color.alphaF();
-    auto mix = [a](int c, int b) { return qRound(c * a + b * (1 - a)); };
-    return QColor(mix(color.red(), base.red()), mix(color.green(), base.green()),
-                  mix(color.blue(), base.blue()));
-}
-
-bool isNear(const QColor &actual, const QColor &expected, int tolerance)
-{
-    return qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance
-        && qAbs(actual.blue() - expected.blue()) <= tolerance && actual.alpha() == 255;
-}
-
-QByteArray describe(const QColor &actual, const QColor &expected)
-{
-    return QStringLiteral("got %1, expected %2")
-        .arg(actual.name(QColor::HexArgb), expected.name(QColor::HexArgb))
-        .toLatin1();
-}
 
 } // namespace
 
@@ -242,7 +220,7 @@ void tst_CatalogueContainers::ground()
         QCOMPARE(color.alpha(), 255); // a window has nothing behind it to show
     const QColor expected = over(color, HostColor);
     const QColor actual = stage.centre();
-    QVERIFY2(isNear(actual, expected, color.alpha() == 255 ? 0 : 2), describe(actual, expected));
+    QVERIFY2(near(actual, expected), mismatch(actual, expected));
 }
 
 void tst_CatalogueContainers::styleNameNeedsItsType_data()
@@ -251,16 +229,22 @@ void tst_CatalogueContainers::styleNameNeedsItsType_data()
     QTest::addColumn<QString>("styleName");
     QTest::addColumn<bool>("white");
 
-    QTest::newRow("dialog with the widget look") << "QDialog" << "QWidget_NormalWhiteBg" << true;
-    QTest::newRow("main window with the widget look")
-        << "QMainWindow" << "QWidget_NormalWhiteBg" << true;
-    QTest::newRow("label with the widget look") << "QLabel" << "QWidget_NormalWhiteBg" << true;
-    QTest::newRow("widget with the dialog look") << "QWidget" << "QDialog_NormalWhiteBg" << false;
-    QTest::newRow("widget with the main-window look")
-        << "QWidget" << "QMainWindow_NormalWhiteBg" << false;
-    QTest::newRow("label with the dialog look") << "QLabel" << "QDialog_NormalWhiteBg" << false;
-    QTest::newRow("widget with the divider look") << "QWidget" << "QWidget_SplitLine4" << false;
-    QTest::newRow("name in other case") << "QWidget" << "qwidget_normalwhitebg" << false;
+    QTest::newRow("dialog with the widget look") << "QDialog"
+                                                 << "QWidget_NormalWhiteBg" << true;
+    QTest::newRow("main window with the widget look") << "QMainWindow"
+                                                      << "QWidget_NormalWhiteBg" << true;
+    QTest::newRow("label with the widget look") << "QLabel"
+                                                << "QWidget_NormalWhiteBg" << true;
+    QTest::newRow("widget with the dialog look") << "QWidget"
+                                                 << "QDialog_NormalWhiteBg" << false;
+    QTest::newRow("widget with the main-window look") << "QWidget"
+                                                      << "QMainWindow_NormalWhiteBg" << false;
+    QTest::newRow("label with the dialog look") << "QLabel"
+                                                << "QDialog_NormalWhiteBg" << false;
+    QTest::newRow("widget with the divider look") << "QWidget"
+                                                  << "QWidget_SplitLine4" << false;
+    QTest::newRow("name in other case") << "QWidget"
+                                        << "qwidget_normalwhitebg" << false;
 }
 
 // A style name works on the class its selector tests and on subclasses, nowhere else.
@@ -274,7 +258,7 @@ void tst_CatalogueContainers::styleNameNeedsItsType()
     QVERIFY(stage.isReady());
     const QColor expected = white ? QColor(Qt::white) : HostColor;
     const QColor actual = stage.centre();
-    QVERIFY2(isNear(actual, expected, 0), describe(actual, expected));
+    QVERIFY2(near(actual, expected), mismatch(actual, expected));
 }
 
 enum class InputState { Normal, Hovered, Focused };
@@ -299,11 +283,10 @@ void tst_CatalogueContainers::inputFrameStates_data()
                                  << QColor(0xBB, 0xBB, 0xBB);
     QTest::newRow("6.0 focused") << "QWidget_Input_6.0" << InputState::Focused << white
                                  << QColor(0xE6, 0xE6, 0xE6);
-    QTest::newRow("6.0 focus look") << "QWidget_Input_Focus_6.0" << InputState::Normal << white
-                                    << QColor(0x1A, 0x1A, 0x1A);
+    QTest::newRow("6.0 focus look")
+        << "QWidget_Input_Focus_6.0" << InputState::Normal << white << QColor(0x1A, 0x1A, 0x1A);
     const QColor grayInput(0xF4, 0xF6, 0xF8);
-    QTest::newRow("gray") << "QWidget_GrayBgInput" << InputState::Normal << grayInput
-                          << grayInput;
+    QTest::newRow("gray") << "QWidget_GrayBgInput" << InputState::Normal << grayInput << grayInput;
     QTest::newRow("gray hovered") << "QWidget_GrayBgInput" << InputState::Hovered << white
                                   << QColor(0xD3, 0xD3, 0xD3);
     QTest::newRow("error") << "QWidget_Input_Error" << InputState::Normal << white
@@ -332,9 +315,9 @@ void tst_CatalogueContainers::inputFrameStates()
         QTRY_VERIFY(input->hasFocus());
     }
     QColor actual = stage.centre();
-    QVERIFY2(isNear(actual, ground, 0), "ground: " + describe(actual, ground));
+    QVERIFY2(near(actual, ground), "ground: " + mismatch(actual, ground));
     actual = stage.topEdge(0);
-    QVERIFY2(isNear(actual, edge, 0), "edge: " + describe(actual, edge));
+    QVERIFY2(near(actual, edge), "edge: " + mismatch(actual, edge));
 }
 
 void tst_CatalogueContainers::recordingOption_data()
@@ -348,8 +331,8 @@ void tst_CatalogueContainers::recordingOption_data()
     const QColor disabled(241, 241, 241);
     QTest::newRow("selected") << "QWidget_RecordClassSelected" << true << green << 2;
     QTest::newRow("selected, disabled") << "QWidget_RecordClassSelected" << false << disabled << 2;
-    QTest::newRow("unselected")
-        << "QWidget_RecordClassUnSelected" << true << QColor(0xD3, 0xD3, 0xD3) << 1;
+    QTest::newRow("unselected") << "QWidget_RecordClassUnSelected" << true
+                                << QColor(0xD3, 0xD3, 0xD3) << 1;
     QTest::newRow("unselected, disabled")
         << "QWidget_RecordClassUnSelected" << false << disabled << 2;
 }
@@ -368,14 +351,14 @@ void tst_CatalogueContainers::recordingOption()
     stage.widget()->setEnabled(enabled);
     for (int y = 0; y < borderWidth; ++y) {
         const QColor actual = stage.topEdge(y);
-        QVERIFY2(isNear(actual, border, 0), QByteArray::number(y) + ": " + describe(actual, border));
+        QVERIFY2(near(actual, border), QByteArray::number(y) + ": " + mismatch(actual, border));
     }
     QColor actual = stage.topEdge(borderWidth);
-    QVERIFY2(isNear(actual, HostColor, 0), "inside the border: " + describe(actual, HostColor));
+    QVERIFY2(near(actual, HostColor), "inside the border: " + mismatch(actual, HostColor));
     actual = stage.centre();
-    QVERIFY2(isNear(actual, HostColor, 0), "ground: " + describe(actual, HostColor));
+    QVERIFY2(near(actual, HostColor), "ground: " + mismatch(actual, HostColor));
     actual = stage.colorAt(QPoint(0, 0));
-    QVERIFY2(isNear(actual, HostColor, 0), "rounded corner: " + describe(actual, HostColor));
+    QVERIFY2(near(actual, HostColor), "rounded corner: " + mismatch(actual, HostColor));
 }
 
 void tst_CatalogueContainers::shadowContentInset_data()
@@ -385,8 +368,8 @@ void tst_CatalogueContainers::shadowContentInset_data()
 
     // border width minus padding, as left, top, right, bottom
     QTest::newRow("menu shadow") << "QWidget_Shadow_140X60" << QMargins(15, 5, 15, 24);
-    QTest::newRow("recorder pop-up") << "QWidget_HomeworkPopupShadowStyle"
-                                     << QMargins(15, 5, 15, 24);
+    QTest::newRow("recorder pop-up")
+        << "QWidget_HomeworkPopupShadowStyle" << QMargins(15, 5, 15, 24);
     QTest::newRow("drop-down list") << "QWidget_ImShadowStyle2" << QMargins(15, 5, 15, 24);
     QTest::newRow("dialog shadow") << "QWidget_ImShadowStyle3" << QMargins(20, 20, 20, 20);
 }
@@ -419,9 +402,12 @@ void tst_CatalogueContainers::grayShadowBorderImage_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("styleName");
 
-    QTest::newRow("main window") << "QMainWindow" << "QMainWindow_BorderImage_GrayBg";
-    QTest::newRow("dialog") << "QDialog" << "QDialog_BorderImage_GrayBg";
-    QTest::newRow("widget") << "QWidget" << "QWidget_BorderImage_GrayBg";
+    QTest::newRow("main window") << "QMainWindow"
+                                 << "QMainWindow_BorderImage_GrayBg";
+    QTest::newRow("dialog") << "QDialog"
+                            << "QDialog_BorderImage_GrayBg";
+    QTest::newRow("widget") << "QWidget"
+                            << "QWidget_BorderImage_GrayBg";
 }
 
 // ":/Images/shadow.png" is a red ring four pixels wide in this test: the look draws it as a
@@ -435,21 +421,21 @@ void tst_CatalogueContainers::grayShadowBorderImage()
     QVERIFY(stage.isReady());
     const QColor red(0xFF, 0x00, 0x00);
     const QColor white(0xFF, 0xFF, 0xFF);
-    struct Probe {
+    struct Probe
+    {
         QPoint point;
         QColor color;
     };
     const Probe probes[] = {
-        {{0, 40}, red},   {{3, 40}, red},   {{4, 40}, white}, {{76, 40}, red},
-        {{75, 40}, white}, {{40, 0}, red},  {{40, 3}, red},   {{40, 4}, white},
-        {{40, 79}, red},  {{40, 76}, red},  {{40, 75}, white}, {{40, 40}, white},
-        {{0, 0}, red},    {{79, 79}, red},
+        {{0, 40}, red},    {{3, 40}, red},    {{4, 40}, white}, {{76, 40}, red}, {{75, 40}, white},
+        {{40, 0}, red},    {{40, 3}, red},    {{40, 4}, white}, {{40, 79}, red}, {{40, 76}, red},
+        {{40, 75}, white}, {{40, 40}, white}, {{0, 0}, red},    {{79, 79}, red},
     };
     for (const Probe &probe : probes) {
         const QColor actual = stage.colorAt(probe.point);
-        QVERIFY2(isNear(actual, probe.color, 0),
+        QVERIFY2(near(actual, probe.color),
                  QStringLiteral("(%1, %2): ").arg(probe.point.x()).arg(probe.point.y()).toLatin1()
-                     + describe(actual, probe.color));
+                     + mismatch(actual, probe.color));
     }
 }
 

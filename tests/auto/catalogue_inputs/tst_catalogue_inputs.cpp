@@ -2,8 +2,10 @@
 // once the theme is installed: grounds, borders and pictures read from rendered pixels, text
 // colours from the polished palettes, declared properties from the polished widgets.
 
+#include "colourprobe.h"
 #include "qtversions.h"
 #include "tavskin.h"
+#include "widgetstate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -65,17 +66,6 @@ public:
 
 namespace {
 
-enum State {
-    Normal = 0,
-    Hover = 1,
-    Focus = 2,
-    Disabled = 4,
-    Checked = 8,
-    Pressed = 16,
-    Open = 32, // a combo box with its pop-up list shown
-    Full = 64, // a progress bar or slider at its maximum
-};
-
 const char *const styleProperty = "PropertyStyle_Morvela";
 // The older switch, which one rule of the catalogue tests.
 const char *const olderProperty = "PropertyStyle";
@@ -87,26 +77,6 @@ const QColor hostColour(0x80, 0x80, 0x80);
 const QColor sentinel(0x7F, 0x3F, 0x9F);
 const QSize probeSize(160, 40);
 const QPoint probeOffset(10, 10);
-
-QString stateName(int state)
-{
-    static const QList<QPair<int, const char *>> names {
-        {Checked, "checked"}, {Disabled, "disabled"}, {Hover, "hover"}, {Focus, "focus"},
-        {Pressed, "pressed"}, {Open, "open"},         {Full, "full"}};
-    QStringList parts;
-    for (const auto &name : names) {
-        if (state & name.first)
-            parts << QLatin1String(name.second);
-    }
-    return parts.isEmpty() ? QStringLiteral("normal") : parts.join(QLatin1Char(' '));
-}
-
-QByteArray rowName(const QString &style, const QString &type, int state)
-{
-    return (QString(style.isEmpty() ? QStringLiteral("(none)") : style) + QLatin1Char(' ') + type
-            + QLatin1Char(' ') + stateName(state))
-        .toUtf8();
-}
 
 QWidget *createWidget(const QString &type, QWidget *parent)
 {
@@ -232,36 +202,11 @@ struct Stage
     }
 };
 
-bool near(const QColor &a, const QColor &b, int tolerance = 2)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-QString describe(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
-
-QString mismatch(const QColor &actual, const QColor &expected)
-{
-    return QStringLiteral("found %1, expected %2").arg(describe(actual), describe(expected));
-}
-
-// The colour of the square registered under a picture path.
-QColor pictureColour(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setScaledSize(QSize(16, 16));
-    const QImage image = reader.read();
-    return image.isNull() ? QColor() : image.pixelColor(8, 8);
-}
-
 bool shows(const QImage &image, const QColor &colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (near(image.pixelColor(x, y), colour, 1))
+            if (near(image.pixelColor(x, y), colour))
                 return true;
         }
     }
@@ -398,7 +343,7 @@ void tst_CatalogueInputs::grounds()
     }
     const Stage stage(type, style, state);
     const QColor actual = stage.pixel(stage.render(), probe);
-    QVERIFY2(near(actual, colour), qPrintable(mismatch(actual, colour)));
+    QVERIFY2(near(actual, colour), mismatch(actual, colour));
 }
 
 void tst_CatalogueInputs::borders_data()
@@ -447,7 +392,7 @@ void tst_CatalogueInputs::borders()
     const Stage stage(type, style, state);
     const QImage image = stage.render();
     const QColor actual = stage.pixel(image, QPoint(0, stage.widget->height() / 2));
-    QVERIFY2(near(actual, colour), qPrintable(mismatch(actual, colour)));
+    QVERIFY2(near(actual, colour), mismatch(actual, colour));
 }
 
 void tst_CatalogueInputs::errorLooksNormalUntilDisabled_data()
@@ -547,7 +492,7 @@ void tst_CatalogueInputs::textColours()
     }
     const Stage stage(type, style, state, switches);
     const QColor actual = stage.widget->palette().color(group, role);
-    QVERIFY2(actual == colour, qPrintable(mismatch(actual, colour)));
+    QVERIFY2(actual == colour, mismatch(actual, colour));
 }
 
 void tst_CatalogueInputs::pictures_data()
@@ -755,10 +700,10 @@ void tst_CatalogueInputs::classroomScrollBars()
     QVERIFY(!handleRect.isEmpty());
     auto at = [&](const QPoint &p) { return image.pixelColor(bar->mapTo(stage.host.data(), p)); };
     const QColor handleActual = at(handleRect.center());
-    QVERIFY2(near(handleActual, handle), qPrintable(mismatch(handleActual, handle)));
+    QVERIFY2(near(handleActual, handle), mismatch(handleActual, handle));
     // Below the handle, in the track.
     const QColor trackActual = at(QPoint(bar->width() / 2, bar->height() - 5));
-    QVERIFY2(near(trackActual, track), qPrintable(mismatch(trackActual, track)));
+    QVERIFY2(near(trackActual, track), mismatch(trackActual, track));
 }
 
 // The lightest pixel in a rectangle of an image: the colour of the text drawn there.
@@ -795,9 +740,9 @@ void tst_CatalogueInputs::menuInClassroom()
              qPrintable(describe(ground(selectedRect))));
     QVERIFY2(near(ground(otherRect), QColor(0x3F, 0x3F, 0x3F)),
              qPrintable(describe(ground(otherRect))));
-    QVERIFY2(near(lightest(image, selectedRect), QColor(0xFF, 0xFF, 0xFF), 8),
+    QVERIFY2(near(lightest(image, selectedRect), QColor(0xFF, 0xFF, 0xFF)),
              qPrintable(describe(lightest(image, selectedRect))));
-    QVERIFY2(near(lightest(image, otherRect), QColor(0xB0, 0xB0, 0xB0), 8),
+    QVERIFY2(near(lightest(image, otherRect), QColor(0xB0, 0xB0, 0xB0)),
              qPrintable(describe(lightest(image, otherRect))));
 }
 

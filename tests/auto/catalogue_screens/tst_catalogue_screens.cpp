@@ -3,6 +3,7 @@
 // theme is installed. Grounds and text colours are read from rendered pixels, pictures from the
 // coloured squares this test registers under the paths the rules name.
 
+#include "colourprobe.h"
 #include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QGraphicsView>
 #include <QHoverEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -248,69 +248,9 @@ const QColor HostGround(0x30, 0x60, 0xC0);
 // Full blocks: glyphs whose inner pixels carry the text colour unblended.
 const QString Blocks = QStringLiteral("\u2588\u2588\u2588\u2588");
 
-QColor rgba(int r, int g, int b, int a)
-{
-    return QColor(r, g, b, a);
-}
-
-// A fraction as the engine reads it: an alpha of 1 or less is a share of full opacity.
-QColor rgbaF(int r, int g, int b, qreal a)
-{
-    return QColor(r, g, b, qRound(a * 255));
-}
-
 QColor hex(const char *name)
 {
     return QColor(QLatin1String(name));
-}
-
-// The colour that source-over compositing of colour on ground gives.
-QColor over(const QColor &colour, const QColor &ground)
-{
-    const qreal a = colour.alphaF();
-    auto mix = [a](int c, int g) { return qRound(c * a + g * (1 - a)); };
-    return QColor(mix(colour.red(), ground.red()), mix(colour.green(), ground.green()),
-                  mix(colour.blue(), ground.blue()));
-}
-
-int distance(const QColor &a, const QColor &b)
-{
-    return qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())),
-                qAbs(a.blue() - b.blue()));
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance = 2)
-{
-    return distance(a, b) <= tolerance;
-}
-
-QString describe(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
-
-QString stateName(int state)
-{
-    if (state == Normal)
-        return QStringLiteral("normal");
-    QStringList parts;
-    if (state & Checked)
-        parts << QStringLiteral("checked");
-    if (state & Disabled)
-        parts << QStringLiteral("disabled");
-    if (state & Hover)
-        parts << QStringLiteral("hover");
-    if (state & Pressed)
-        parts << QStringLiteral("pressed");
-    return parts.join(QLatin1Char(' '));
-}
-
-QByteArray rowName(const QString &scene, int state, const QString &extra = QString())
-{
-    QString name = scene + QLatin1String(", ") + stateName(state);
-    if (!extra.isEmpty())
-        name += QLatin1String(", ") + extra;
-    return name.toUtf8();
 }
 
 template<typename T> QWidget *make(QWidget *parent)
@@ -470,15 +410,6 @@ int countNear(const QImage &image, const QRect &rect, const QColor &colour)
         }
     }
     return count;
-}
-
-// The colour of the square registered under a picture path.
-QColor pictureColour(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setScaledSize(QSize(16, 16));
-    const QImage image = reader.read();
-    return image.isNull() ? QColor() : image.pixelColor(8, 8);
 }
 
 const QStringList UploadWindows {QStringLiteral("RecordMicUploadWidget"),
@@ -649,14 +580,12 @@ void tst_CatalogueScreens::grounds()
     Scene stage(scene, state);
     const QImage image = stage.render();
     const QColor beneath = stage.renderBeneath().pixelColor(stage.groundPoint());
-    const QColor expected = over(colour, beneath);
     if (colour.alpha() != 0)
-        QVERIFY2(distance(expected, beneath) > 4, "the ground cannot be told from what is beneath");
-    const QColor actual = image.pixelColor(stage.groundPoint());
-    QVERIFY2(near(actual, expected),
-             qPrintable(QStringLiteral("rendered %1, expected %2 (%3 over %4)")
-                            .arg(describe(actual), describe(expected), describe(colour),
-                                 describe(beneath))));
+        QVERIFY2(distinct(over(colour, beneath), beneath),
+                 "the ground cannot be told from what is beneath");
+    const QByteArray problem
+        = groundProblem(image.pixelColor(stage.groundPoint()), colour, beneath);
+    QVERIFY2(problem.isEmpty(), problem.constData());
 }
 
 void tst_CatalogueScreens::textColours_data()
@@ -779,7 +708,7 @@ void tst_CatalogueScreens::textColours()
     const QImage image = stage.render();
     const QColor ground = image.pixelColor(stage.groundPoint());
     const QColor expected = over(colour, ground);
-    QVERIFY2(distance(expected, ground) > 8, "the text cannot be told from its ground");
+    QVERIFY2(distinct(expected, ground), "the text cannot be told from its ground");
     const int pixels = countNear(image, stage.targetRect(), expected);
     QVERIFY2(pixels >= 6,
              qPrintable(QStringLiteral("%1 pixels of %2 (%3 over %4); the centre is %5")
@@ -796,9 +725,8 @@ void tst_CatalogueScreens::pictures_data()
     QTest::addColumn<bool>("shown");
 
     auto row = [](const QString &scene, int state, const QString &picture, bool shown = true) {
-        QTest::newRow(rowName(scene, state,
-                              picture.section(QLatin1Char('/'), -1)
-                                  + (shown ? QString() : QStringLiteral(" not shown"))))
+        QTest::newRow(rowName(scene, state) + ' ' + picture.section(QLatin1Char('/'), -1).toUtf8()
+                      + (shown ? "" : " not shown"))
             << scene << state << picture << shown;
     };
 
@@ -888,13 +816,8 @@ void tst_CatalogueScreens::pictures()
     Scene stage(scene, state);
     const QImage image = stage.render();
     const QColor actual = image.pixelColor(stage.centre());
-    if (shown) {
-        QVERIFY2(near(actual, colour, 1),
-                 qPrintable(QStringLiteral("rendered %1, the picture is %2")
-                                .arg(describe(actual), describe(colour))));
-    } else {
-        QVERIFY2(!near(actual, colour, 8), "the picture is drawn");
-    }
+    const QByteArray problem = pictureProblem(actual, colour, shown);
+    QVERIFY2(problem.isEmpty(), problem.constData());
 }
 
 void tst_CatalogueScreens::combinedWords_data()

@@ -2,12 +2,13 @@
 // paths and checked with Qt's own style-sheet parser, then installed on the application and
 // observed on real widgets.
 
+#include "colourprobe.h"
+#include "sheetfile.h"
 #include "tavskin.h"
-
-#include <QtGui/private/qcssparser_p.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +23,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVector>
-
-#include <algorithm>
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -95,61 +94,6 @@ const QString MessagingPath = QStringLiteral(":/qss/global_im.qss");
 // In composition order.
 const QStringList ComposedPaths = {GlobalPath, CataloguePath, PluginsPath, MessagingPath};
 
-const QByteArray Bom("\xEF\xBB\xBF");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// As the theme engine reads them: UTF-8, the byte-order mark is no part of the text.
-QString decode(QByteArray bytes)
-{
-    if (bytes.startsWith(Bom))
-        bytes.remove(0, Bom.size());
-    return QString::fromUtf8(bytes);
-}
-
-struct ParsedSheet
-{
-    bool parsed = false;
-    int rules = 0;
-    int selectors = 0;
-    int declarations = 0;
-    // The rules in file order; the selectors of one rule in no particular order.
-    QVector<QCss::StyleRule> styleRules;
-};
-
-// The parser skips a rule or declaration it cannot read and still reports success, so callers
-// compare the counts as well.
-ParsedSheet parseSheet(const QString &text)
-{
-    ParsedSheet result;
-    QCss::StyleSheet sheet;
-    QCss::Parser parser(text);
-    result.parsed = parser.parse(&sheet);
-    // Parsing ends by indexing the rules: one entry per selector, named after the class or object
-    // name it ends with and carrying the rule's position as its order.
-    QMap<int, QCss::StyleRule> byOrder;
-    const auto collect = [&byOrder](const QCss::StyleRule &entry) {
-        QCss::StyleRule &rule = byOrder[entry.order];
-        rule.order = entry.order;
-        rule.selectors += entry.selectors;
-        rule.declarations = entry.declarations;
-    };
-    std::for_each(sheet.styleRules.cbegin(), sheet.styleRules.cend(), collect);
-    std::for_each(sheet.nameIndex.cbegin(), sheet.nameIndex.cend(), collect);
-    std::for_each(sheet.idIndex.cbegin(), sheet.idIndex.cend(), collect);
-    result.styleRules = byOrder.values().toVector();
-    result.rules = result.styleRules.size();
-    for (const QCss::StyleRule &rule : qAsConst(result.styleRules)) {
-        result.selectors += rule.selectors.size();
-        result.declarations += rule.declarations.size();
-    }
-    return result;
-}
-
 // The style names that the selectors test, by the class that each selector part names.
 QMap<QString, QSet<QString>> styleNamesByType(const ParsedSheet &sheet)
 {
@@ -202,25 +146,11 @@ QImage rendered(QWidget *host, QWidget *child)
     return host->grab(QRect(child->mapTo(host, QPoint(0, 0)), child->size())).toImage();
 }
 
-bool similar(const QColor &actual, const QColor &expected, int tolerance)
-{
-    return qAbs(actual.red() - expected.red()) <= tolerance
-        && qAbs(actual.green() - expected.green()) <= tolerance
-        && qAbs(actual.blue() - expected.blue()) <= tolerance
-        && qAbs(actual.alpha() - expected.alpha()) <= tolerance;
-}
-
-QByteArray colourMessage(const char *what, const QColor &actual, const QColor &expected)
-{
-    return QByteArray(what) + ": got " + actual.name(QColor::HexArgb).toLatin1() + ", expected "
-        + expected.name(QColor::HexArgb).toLatin1();
-}
-
 } // namespace
 
 #define COMPARE_COLOUR(what, actual, expected)                                                     \
-    QVERIFY2(similar((actual), (expected), 1),                                                     \
-             colourMessage((what), (actual), (expected)).constData())
+    QVERIFY2(near((actual), (expected)),                                                           \
+             (QByteArray(what) + ": " + mismatch((actual), (expected))).constData())
 
 class tst_ComposedSheets : public QObject
 {
@@ -260,7 +190,7 @@ private:
 void tst_ComposedSheets::initTestCase()
 {
     for (const QString &path : ComposedPaths)
-        m_texts.insert(path, decode(readBytes(path)));
+        m_texts.insert(path, decodeSheet(readBytes(path)));
     QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
     m_installed = qApp->styleSheet();
     QVERIFY(!m_installed.isEmpty());
@@ -275,14 +205,29 @@ void tst_ComposedSheets::sheets_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("sha256");
     QTest::addColumn<bool>("bom");
     QTest::addColumn<int>("rules");
     QTest::addColumn<int>("selectors");
     QTest::addColumn<int>("declarations");
 
-    QTest::newRow("base") << GlobalPath << 4511 << false << 40 << 43 << 79;
-    QTest::newRow("plug-ins") << PluginsPath << 4301 << false << 31 << 47 << 67;
-    QTest::newRow("messaging") << MessagingPath << 7729 << true << 40 << 69 << 92;
+    QTest::newRow("base") << GlobalPath << 4511 << 204
+                          << QByteArray(
+                                 "cf126129882bcf3c8d114f70efff159654da27bbe900a80105c6b678a9fe22e3")
+                          << false << 40 << 43 << 79;
+    QTest::newRow("catalogue")
+        << CataloguePath << 110839 << 3715
+        << QByteArray("0ad924bc08c01004211f196ee75251e8afca64147c21326dc93f8faf2924b407") << true
+        << 681 << 811 << 1497;
+    QTest::newRow("plug-ins")
+        << PluginsPath << 4301 << 186
+        << QByteArray("d37d1eb5d183975fc2b17b8e8962936c8138f3d30adc18a76248d47f48ccb72f") << false
+        << 31 << 47 << 67;
+    QTest::newRow("messaging")
+        << MessagingPath << 7729 << 310
+        << QByteArray("caded483012edc939a5aa1c9fcc5469b672bbba7cc99bed32539d305fa7adfb3") << true
+        << 40 << 69 << 92;
 }
 
 // Each file's bytes, and its text as it stands in the installed stylesheet.
@@ -290,6 +235,8 @@ void tst_ComposedSheets::sheets()
 {
     QFETCH(QString, path);
     QFETCH(int, size);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, sha256);
     QFETCH(bool, bom);
     QFETCH(int, rules);
     QFETCH(int, selectors);
@@ -297,7 +244,16 @@ void tst_ComposedSheets::sheets()
 
     const QByteArray bytes = readBytes(path);
     QCOMPARE(bytes.size(), size);
-    QCOMPARE(bytes.startsWith(Bom), bom);
+    QCOMPARE(bytes.count("\r\n"), lines);
+    // The tests of this file and of the screens check many rules, but not every value: any other
+    // change must be reviewed rule by rule against what the client's screens expect.
+    QVERIFY2(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256,
+             qPrintable(path
+                        + QStringLiteral(" is not the reviewed file: check each changed rule "
+                                         "against the client's screens and the stylesheet checker "
+                                         "(tavqss-check --all), then record the new SHA-256 "
+                                         "here")));
+    QCOMPARE(bytes.startsWith(byteOrderMark()), bom);
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
     QVERIFY(bytes.endsWith("\r\n"));

@@ -3,7 +3,6 @@
 
 #include "screensheets.h"
 
-#include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,7 +134,7 @@ QVariant picturePlace(QWidget *widget, const QImage &image)
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (near(image.pixelColor(x, y), colour, 1))
+            if (near(image.pixelColor(x, y), colour))
                 box |= QRect(x, y, 1, 1);
         }
     }

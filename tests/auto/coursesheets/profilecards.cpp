@@ -3,7 +3,6 @@
 
 #include "screensheets.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -78,7 +78,7 @@ QVariant segments(QWidget *, const QImage &image)
     int run = 0;
     bool lit = false;
     for (int x = 0; x <= image.width(); ++x) {
-        const bool on = x < image.width() && near(image.pixelColor(x, y), segment, 1);
+        const bool on = x < image.width() && near(image.pixelColor(x, y), segment);
         if (x > 0 && (on != lit || x == image.width())) {
             if (lit)
                 ++widths[run];

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMetaMethod>
 #include <QRegularExpression>
-#include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +53,7 @@ private Q_SLOTS:
 
     void skinRejectsEmptyName();
     void skinAppliesAnyName();
+    void skinRepeatsTheWork();
     void skinIsOneObject();
     void skinMetaObject();
 
@@ -347,7 +347,7 @@ void tst_Engine::legacyDoublingChainEnds()
                         .arg(i - 1, 2, 10, QLatin1Char('0'))
                         .toLatin1();
     MessageRecorder recorder;
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, writeConfig(doubling));
     QCOMPARE(values.size(), 41);
@@ -371,7 +371,7 @@ void tst_Engine::valuesAsWritten()
     engine.loadThemeConfig(fixture("commas.ini"));
     QCOMPARE(engine.values, expected);
 
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
     QCOMPARE(values, expected);
@@ -433,7 +433,7 @@ void tst_Engine::iniReading()
     engine.loadThemeConfig(path);
     QCOMPARE(engine.values, expected);
 
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, path);
     QCOMPARE(values, expected);
@@ -610,6 +610,23 @@ void tst_Engine::skinAppliesAnyName()
     QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("anything"));
 }
 
+void tst_Engine::skinRepeatsTheWork()
+{
+    // Nothing is kept from one call to the next, not even for the same name: the second call
+    // composes and resolves again (and reports the missing reference again), installs over
+    // whatever the application holds by then, and signals again.
+    QSignalSpy spy(TavSkin::instance(), &TavSkin::themeChanged);
+    MessageRecorder recorder;
+    QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
+    const QString installed = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QWidget { color: #010203; }"));
+    QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
+    QCOMPARE(qApp->styleSheet(), installed);
+    const QString missing = leftoverWarning + QStringLiteral(" (\"@2x\")");
+    QCOMPARE(recorder.texts(QtWarningMsg), (QStringList {missing, missing}));
+    QCOMPARE(spy.count(), 2);
+}
+
 void tst_Engine::skinIsOneObject()
 {
     TavSkin *first = TavSkin::instance();
@@ -655,7 +672,7 @@ void tst_Engine::skinMetaObject()
 void tst_Engine::legacyLoader()
 {
     MessageRecorder recorder;
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("legacy.ini"));
 
@@ -681,7 +698,7 @@ void tst_Engine::legacyMatchedValueLogs()
     QCOMPARE(recorder.texts(QtInfoMsg),
              (QStringList {"\"blank\" not exist", "\"gone\" not exist"}));
 
-    QScopedPointer<QRegularExpression> pattern(TavTheme::newReferencePattern());
+    const auto pattern = TavTheme::newReferencePattern();
     QString sheet = QStringLiteral("a{color:@{known}} b{color:@{gone}} c{color:@{known}}");
     TavLegacyTheme::applyThemeValue(values, *pattern, sheet);
     QCOMPARE(sheet, QStringLiteral("a{color:#fff} b{color:@{gone}} c{color:#fff}"));
@@ -700,14 +717,9 @@ void tst_Engine::legacyBuiltIn()
     const QString skinSheet = engine.resolveStyleSheet(composed);
     recorder.messages.clear();
     QCOMPARE(resource.globalQss(), skinSheet);
-    // One information line for every distinct reference the table lacks, no warning of its own.
-    QStringList missing;
-    for (const QString &reference : TavTheme::collectReferences(*engine.pattern, composed, true)) {
-        if (engine.matchedValue(reference).isEmpty())
-            missing.append(QLatin1Char('"') + TavTheme::variableName(reference)
-                           + QStringLiteral("\" not exist"));
-    }
-    QCOMPARE(recorder.texts(QtInfoMsg), missing);
+    // One information line for the one reference the built-in theme lacks, no warning of its own.
+    QCOMPARE(recorder.texts(QtInfoMsg), QStringList {"\"2x\" not exist"});
+    QCOMPARE(recorder.texts(QtWarningMsg), QStringList());
 }
 
 void tst_Engine::legacyCopyOutlivesSource()

@@ -246,7 +246,9 @@ void tst_Fonts::storage()
     // The published files, unmodified.
     const QByteArray bytes = readResource(path);
     QCOMPARE(qint64(bytes.size()), size);
-    QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), sha256);
+    QVERIFY2(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256,
+             "the font is not the generated one: run python3 tools/fonts/generate.py, review what "
+             "changed and record the new SHA-256 here");
 }
 
 void tst_Fonts::tables_data()

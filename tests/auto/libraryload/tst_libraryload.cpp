@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibrary>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void resourcesAppearWithLibrary();
+    void registrationOrder();
     void caseSensitivePaths();
     void bytesAndStorage_data();
     void bytesAndStorage();
@@ -77,6 +79,16 @@ void tst_LibraryLoad::resourcesAppearWithLibrary()
     QVERIFY(theme.open(QIODevice::ReadOnly));
     QCOMPARE(theme.size(), 2013);
     QVERIFY(QFile::exists(QStringLiteral(":/qt/etc/qt.conf")));
+}
+
+void tst_LibraryLoad::registrationOrder()
+{
+    // Three collections share ":/im"; an unsorted listing merges their trees in the order they
+    // were registered: the stylesheets (1), the user-information data (3), the blank page (5).
+    const QStringList entries
+        = QDir(QStringLiteral(":/im"))
+              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QCOMPARE(entries, (QStringList {"qss", "data", "html"}));
 }
 
 void tst_LibraryLoad::caseSensitivePaths()

@@ -46,7 +46,7 @@ QVariant pictureBounds(QWidget *, const QImage &image)
     QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (near(image.pixelColor(x, y), colour, 1))
+            if (near(image.pixelColor(x, y), colour))
                 bounds |= QRect(x, y, 1, 1);
         }
     }

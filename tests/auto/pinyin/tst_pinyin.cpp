@@ -1,6 +1,7 @@
 // Checks the pinyin table that the library carries at ":/pinyin/pinyin.txt", read the way
 // client modules read it: through the resource path, line by line.
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -132,6 +133,11 @@ void tst_Pinyin::storage()
 
     QCOMPARE(m_bytes.size(), 961797);
     QCOMPARE(m_rawLines.size(), 41499);
+    // Every reading, not only the ones the tests below look at.
+    QVERIFY2(QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex()
+                 == "fb1f4a6b8919a85cbb47cdf77faee867f1b74454a1c2dfb25b495719ee2db787",
+             "the table is not the generated one: run python3 tools/pinyin/generate.py, review "
+             "what changed and record the new SHA-256 here");
 }
 
 void tst_Pinyin::encodingAndLineEnds()

@@ -24,25 +24,24 @@ class tst_SkinMisuse : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void withoutApplication();
-    void withCoreApplicationOnly();
+    void withoutGuiApplication_data();
+    void withoutGuiApplication();
     void offTheGuiThread();
     void againFromThemeChanged();
 };
 
-void tst_SkinMisuse::withoutApplication()
+void tst_SkinMisuse::withoutGuiApplication_data()
 {
-    MessageRecorder recorder;
-    QSignalSpy changed(TavSkin::instance(), &TavSkin::themeChanged);
-    QVERIFY(!TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(recorder.texts(QtWarningMsg),
-             QStringList {"applyTheme needs a QApplication: nothing was applied"});
+    QTest::addColumn<bool>("coreApplication");
+    QTest::newRow("no application object") << false;
+    QTest::newRow("a QCoreApplication only") << true;
 }
 
-void tst_SkinMisuse::withCoreApplicationOnly()
+void tst_SkinMisuse::withoutGuiApplication()
 {
-    QCoreApplication app(argc, argv);
+    QFETCH(bool, coreApplication);
+    QScopedPointer<QCoreApplication> app(coreApplication ? new QCoreApplication(argc, argv)
+                                                         : nullptr);
     MessageRecorder recorder;
     QSignalSpy changed(TavSkin::instance(), &TavSkin::themeChanged);
     QVERIFY(!TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
