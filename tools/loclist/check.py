@@ -2,9 +2,12 @@
 differences between the lists."""
 
 import re
+import unicodedata
 
+import hanzi
 import tables
 from collate import pinyin_key, english_key
+from sources import fold
 
 FULL, EN, ZH, TW = 'full', 'en', 'zh', 'tw'
 
@@ -78,6 +81,7 @@ def counts(t):
             in_named + in_unnamed, with_region, regions)
 
 
+CITY_CODE_FORMS = {'digits': 778, 'L1': 111, 'L2': 899, 'L3': 2056, 'A': 11}
 EXPECTED = {
     FULL: (240, 128, 7, 1149, 2706, 3855, 331, 2742),
     EN: (240, 128, 9, 1125, 2646, 3771, 0, 0),
@@ -86,7 +90,7 @@ EXPECTED = {
 }
 
 
-def check_all(docs):
+def check_all(docs, rows):
     problems = []
 
     def expect(cond, what):
@@ -106,8 +110,7 @@ def check_all(docs):
     forms = {}
     for _, c, _ in full.cities():
         forms[form(get(c, 'Code'))] = forms.get(form(get(c, 'Code')), 0) + 1
-    expect(forms == {'digits': 778, 'L1': 111, 'L2': 899, 'L3': 2056, 'A': 11},
-           'city code forms %s' % forms)
+    expect(forms == CITY_CODE_FORMS, 'city code forms %s' % forms)
     rforms = {}
     for _, c, _ in full.cities():
         for r in kids(c, 'Region'):
@@ -190,5 +193,234 @@ def check_all(docs):
                     keys = [pinyin_key(n) for n in names]
                     expect(all(a < b for a, b in zip(keys, keys[1:])),
                            'city pinyin %s %s' % (code, f))
+    problems += check_facts(trees)
+    problems += check_names(trees)
+    problems += check_populations(trees[FULL], rows)
     if problems:
         raise SystemExit('the lists do not hold:\n  ' + '\n  '.join(problems))
+
+
+# ------------------------------------------------------------------ the stated facts
+
+LINES = {FULL: 57184, EN: 17360, ZH: 29085, TW: 29085}
+# China's states: cities and regions in "locList.json".
+CHINA_COUNTS = {
+    '11': (16, 0), '12': (16, 0), '13': (11, 172), '14': (11, 119), '15': (12, 101),
+    '21': (14, 100), '22': (9, 60), '23': (13, 128), '31': (18, 0), '32': (13, 104),
+    '33': (11, 90), '34': (16, 105), '35': (9, 85), '36': (11, 99), '37': (17, 140),
+    '41': (18, 158), '42': (17, 99), '43': (14, 122), '44': (21, 123), '45': (14, 109),
+    '46': (19, 4), '50': (41, 0), '51': (21, 181), '52': (9, 88), '53': (16, 129),
+    '54': (7, 73), '61': (10, 107), '62': (14, 87), '63': (8, 43), '64': (5, 22),
+    '65': (19, 94), '71': (23, 0), '81': (18, 0), '82': (7, 0),
+}
+# Names the lists must hold: path -> (en, zh, zh-tw) of "locList.json".
+NAMED = {
+    ('AUS', 'ACT'): ('Canberra', '堪培拉', '坎培拉'),
+    ('AUS', 'ACT', 'CBR'): ('Canberra', '堪培拉', '坎培拉'),
+    ('USA', 'DC', 'WAS'): ('Washington D.C.', None, None),
+    ('1', '13', '1'): (None, '石家庄', None),
+    ('1', '13', '1', '2'): ('', '长安区', None),
+    ('1', '44', '1'): (None, '广州', None),
+    ('1', '44', '1', '3'): ('', '荔湾区', None),
+    ('1', '11', '1'): (None, '东城', None),
+    ('1', '44', '19'): ('Dongguan', '东莞', '東莞'),
+    ('1', '44', '19', '0'): ('', '', ''),
+    ('1', '44', '20', '0'): ('', '', ''),
+    ('1', '62', '2', '0'): ('', '', ''),
+}
+# Names of the single-language lists: path -> (English, simplified, traditional).
+NAMED_SINGLE = {
+    ('VNM', 'HP'): ('Haiphong', '海防', '海防'),
+    ('VNM', 'HI'): ('Hanoi', '河内', '河內'),
+    ('VNM', 'HC'): ('Ho Chi Minh City', '胡志明市', '胡志明市'),
+    ('1', '44', '19', '0'): (None, '东莞市', '東莞市'),
+    ('1', '44', '20', '0'): (None, '中山市', '中山市'),
+    ('1', '62', '2', '0'): (None, '嘉峪关市', '嘉峪關市'),
+    ('1', '11', '3'): ('Chongwen', None, None),
+}
+
+
+def check_bytes(f, data):
+    """The stored form: UTF-8 without byte-order mark, CR LF only, no tab, no backslash,
+    the lines and the end of file of each list."""
+    problems = []
+    lines = data.count(b'\r\n') + (0 if data.endswith(b'\r\n') else 1)
+    ends = data.endswith(b'}\r\n') if f in (ZH, TW) else data.endswith(b'}')
+    if lines != LINES[f] or not ends:
+        problems.append('%s: %d lines, end %r' % (f, lines, data[-3:]))
+    if data.startswith(b'\xef\xbb\xbf') or b'\t' in data or b'\\' in data or \
+            data.count(b'\n') != data.count(b'\r\n') or data.count(b'\r') != data.count(b'\n'):
+        problems.append('%s: byte-order mark, tab, backslash or a lone CR or LF' % f)
+    data.decode('utf-8')
+    return problems
+
+
+def places(t):
+    """Every place of a list by its path of codes, with its level (1 state, 2 city,
+    3 region; the cities of an unnamed state are level 2 below the country)."""
+    out = {}
+
+    def walk(obj, path, level):
+        code = get(obj, 'Code')
+        if code is None:                 # an unnamed state
+            for c in kids(obj, 'City'):
+                walk(c, path, 2)
+            return
+        path = path + (code,)
+        out[path] = (obj, level)
+        for key, nxt in (('State', 1), ('City', 2), ('Region', 3)):
+            if key in [k for k, _ in obj] and level < nxt:
+                for k in kids(obj, key):
+                    walk(k, path, nxt)
+    for c in t.countries:
+        walk(c, (), 0)
+    return out
+
+
+def all_names(t, obj):
+    if t.f == FULL:
+        return [t.name(obj, lang) for lang in ('en', 'zh', 'tw')]
+    return [get(obj, 'Name')]
+
+
+def check_facts(trees):
+    problems = []
+
+    def expect(cond, what):
+        if not cond:
+            problems.append(what)
+
+    p = {f: places(t) for f, t in trees.items()}
+    full = trees[FULL]
+    china = full.country('1')
+    states = kids(china, 'State')
+    expect([get(s, 'Code') for s in states] == [c for c, *_ in tables.CHINA_STATES],
+           'China\'s states')
+    for s, (code, en, zh, tw) in zip(states, tables.CHINA_STATES):
+        cities = kids(s, 'City')
+        got = (all_names(full, s), len(cities), sum(len(kids(c, 'Region')) for c in cities))
+        expect(got == ([en, zh, tw],) + CHINA_COUNTS[code], 'China %s: %s' % (code, got))
+    for a3, (en, zh, tw) in tables.COUNTRY_NAMES.items():
+        if a3 != 'VIR':
+            expect(all_names(full, full.country(a3)) == [en, zh, tw], 'names of ' + a3)
+    for path, want in NAMED.items():
+        obj = p[FULL].get(path)
+        got = all_names(full, obj[0]) if obj else None
+        expect(got and all(w is None or w == g for w, g in zip(want, got)),
+               'names of %s: %s' % ('/'.join(path), got))
+    for path, want in NAMED_SINGLE.items():
+        for f, w in zip((EN, ZH, TW), want):
+            if w is not None:
+                obj = p[f].get(path)
+                expect(obj and get(obj[0], 'Name') == w, 'name of %s in %s' % (path, f))
+    # China in code order, with the stated exceptions; Vietnam's provinces in English order
+    # but for two pairs
+    def numeric(codes):
+        return sorted(codes, key=lambda c: (1, int(c[1:])) if c[0] == 'A' else (0, int(c)))
+    for f in (FULL, ZH, TW):
+        for s in kids(trees[f].country('1'), 'State'):
+            code, codes = get(s, 'Code'), [get(c, 'Code') for c in kids(s, 'City')]
+            want = codes if code in ('81', '82') else numeric(codes)
+            if code in ('12', '50'):
+                moved, after = ('26', '6') if code == '12' else ('85', '9')
+                want.remove(moved)
+                want.insert(want.index(after) + 1, moved)
+            elif code == '71':
+                want = [c for c in want if c != '21'] + ['21']
+            elif code in ('81', '82'):
+                want = [c for c, _ in (tables.HAND_HONGKONG if code == '81'
+                                       else tables.HAND_MACAO)]
+            expect(codes == want, 'order of China\'s %s in %s' % (code, f))
+            for c in kids(s, 'City'):
+                regions = [get(r, 'Code') for r in kids(c, 'Region')]
+                expect(regions == numeric(regions), 'regions of %s/%s' % (code, get(c, 'Code')))
+    provinces = [full.name(c, 'en') for c in kids(get(full.country('VNM'), 'State'), 'City')]
+    want = sorted(provinces, key=english_key)
+    for first, second in (('Bac Giang', 'Bac Can'), ('Binh Duong', 'Binh Dinh')):
+        want.remove(first)
+        want.insert(want.index(second), first)
+    expect(len(provinces) == 63 and provinces == want, 'order of Vietnam\'s provinces')
+    for f in (EN, ZH, TW):
+        cities = kids(get(trees[f].country('VNM'), 'State'), 'City')
+        expect([get(c, 'Code') for c in cities] == ['HP', 'HI', 'HC'], 'Vietnam in ' + f)
+    # state codes: two digits for China and Korea, two or three letters elsewhere
+    forms = {}
+    for path, (obj, level) in p[FULL].items():
+        if level == 1:
+            k = (path[0] if path[0] in ('1', 'KOR') else '') + ':' + form(path[-1])
+            forms[k] = forms.get(k, 0) + 1
+    expect(forms == {'1:digits': 34, 'KOR:digits': 16, ':L2': 69, ':L3': 9},
+           'state code forms %s' % forms)
+    # the same place, the same name; the one exception is Vietnam's "HP"
+    for f, lang in ((EN, 'en'), (ZH, 'zh'), (TW, 'tw')):
+        for path, (obj, _) in p[f].items():
+            if path in p[FULL] and path != ('VNM', 'HP'):
+                member = full.name(p[FULL][path][0], lang)
+                expect(not member or member == get(obj, 'Name'),
+                       'name of %s in %s: %s' % ('/'.join(path), f, get(obj, 'Name')))
+    # which places each list holds
+    expect(set(p[ZH]) == set(p[TW]), 'places of the Chinese lists')
+    extra = {q for f in (EN, ZH, TW) for q in p[f] if q not in p[FULL]}
+    expect(extra == {('VNM', 'HI'), ('VNM', 'HC'), ('1', '11', '3')},
+           'places missing from the trilingual list: %s' % sorted(extra))
+    only_full = set(p[FULL]) - set(p[EN]) - set(p[ZH])
+    expect(len(only_full) == 62 and all(q[0] == 'VNM' for q in only_full),
+           'places of the trilingual list only')
+    not_en = set(p[FULL]) - set(p[EN])
+    expect(all(q[0] == 'VNM' or len(q) == 4 or q[:2] in (('1', '81'), ('1', '82'))
+               for q in not_en), 'places missing from the English list')
+    # empty names of the trilingual list: "en" of regions and of Hong Kong's and Macao's
+    # districts, all three of the regions "0"
+    for path, (obj, level) in p[FULL].items():
+        en, zh, tw = all_names(full, obj)
+        district = level == 2 and path[:2] in (('1', '81'), ('1', '82'))
+        expect(bool(en) != (level == 3 or district), 'English name of %s' % (path,))
+        expect(bool(zh) == bool(tw) == (path not in (('1', '44', '19', '0'),
+                                                     ('1', '44', '20', '0'),
+                                                     ('1', '62', '2', '0'))),
+               'Chinese names of %s' % (path,))
+    return problems
+
+
+def check_names(trees):
+    """Names in the script of their language: no simplified-only character in a
+    traditional name (but the given name of Dak Lak), no traditional-only one in a
+    simplified name, no combining mark in an English name."""
+    script = hanzi.tables()
+    given = {tw for _, tw in tables.VIETNAM_ZH.values()}
+    problems = []
+    for f, t in trees.items():
+        for path, (obj, _) in places(t).items():
+            names = dict(zip(('en', 'zh', 'tw'), all_names(t, obj))) if f == FULL else \
+                {{EN: 'en', ZH: 'zh', TW: 'tw'}[f]: get(obj, 'Name')}
+            tw, zh, en = names.get('tw'), names.get('zh'), names.get('en')
+            if tw and tw not in given and script.simplified_chars(tw):
+                problems.append('simplified characters in %s %s: %s' % (f, path, tw))
+            if zh and script.traditional_chars(zh):
+                problems.append('traditional characters in %s %s: %s' % (f, path, zh))
+            if en and any(unicodedata.category(c).startswith('M') for c in en):
+                problems.append('combining mark in %s %s: %s' % (f, path, en))
+    return problems
+
+
+def check_populations(full, rows):
+    """Each state or country that lists its most populous cities lists every city with a
+    Chinese name down to its least populous one, but for namesakes of a listed city."""
+    problems = []
+    p = places(full)
+    groups = {}
+    for row in rows:
+        groups.setdefault(tuple(row[0].split('/')), []).append(row)
+    for path, group in groups.items():
+        listed = {(full.name(obj, 'en'), full.name(obj, 'zh'))
+                  for q, (obj, _) in p.items() if q[:-1] == path and len(q) == len(path) + 1}
+        named = {(en, zh) for _, _, _, en, zh in group}
+        if not listed <= named:
+            problems.append('cities of %s not in the ranking: %s' % (path, listed - named))
+        seen_en, seen_zh = set(), set()
+        for _, rank, _, en, zh in group:
+            if (en, zh) not in listed and fold(en) not in seen_en and zh not in seen_zh:
+                problems.append('%s passes over %s (%s, rank %s)' % (path, en, zh, rank))
+            seen_en.add(fold(en))
+            seen_zh.add(zh)
+    return problems

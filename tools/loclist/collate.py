@@ -18,7 +18,14 @@ def _load_dict():
     return out
 
 
-READINGS = _load_dict()
+_READINGS = {}
+
+
+def readings():
+    """Readings by code point; read on first use, after the packages are installed."""
+    if not _READINGS:
+        _READINGS.update(_load_dict())
+    return _READINGS
 
 # Readings that the collation takes instead of a character's first reading, by the
 # name (or part of a name) in which they occur.
@@ -70,7 +77,8 @@ def _apply_phrases(name, readings, phrases):
 
 
 def collation_readings(name):
-    rs = [READINGS[ord(c)][0] if ord(c) in READINGS else None for c in name]
+    table = readings()
+    rs = [table[ord(c)][0] if ord(c) in table else None for c in name]
     return _apply_phrases(name, rs, COLLATION_READINGS)
 
 
@@ -105,7 +113,8 @@ def english_key(name):
 
 def romanise(name):
     """Chinese place name -> joined pinyin without tones, "Nan'an"."""
-    rs = [PLACE_CHARS.get(c) or (READINGS[ord(c)][0] if ord(c) in READINGS else None)
+    table = readings()
+    rs = [PLACE_CHARS.get(c) or (table[ord(c)][0] if ord(c) in table else None)
           for c in name]
     rs = _apply_phrases(name, rs, PLACE_PHRASES)
     out = ''

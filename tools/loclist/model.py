@@ -1,6 +1,6 @@
 """The tree that all four lists are written from."""
 
-from sources import opencc
+import hanzi
 
 FULL, EN, ZH, TW = 'full', 'en', 'zh', 'tw'
 FILES = (FULL, EN, ZH, TW)
@@ -21,6 +21,7 @@ class Place:
         self.single = single or {}
         self.state_unnamed = False  # a country whose cities stand in one unnamed state
         self.numeric = False      # kids stored in the order built, not sorted
+        self.source = None        # the source's city a city was made from
 
     def name(self, f):
         if f == FULL:
@@ -36,16 +37,13 @@ class Place:
 
 
 def fill_traditional(root):
-    todo = []
+    convert = hanzi.tables().s2tw
 
     def walk(p):
         if p.tw is None and p.zh:
-            todo.append(p)
+            p.tw = convert(p.zh)
+        if ZH in p.single and TW not in p.single:
+            p.single[TW] = convert(p.single[ZH])
         for k in p.kids:
             walk(k)
     walk(root)
-    for p, tw in zip(todo, opencc([p.zh for p in todo], 's2tw')):
-        p.tw = tw
-    for p in todo:
-        if ZH in p.single and TW not in p.single:
-            p.single[TW] = opencc([p.single[ZH]], 's2tw')[0]

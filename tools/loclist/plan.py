@@ -11,7 +11,7 @@ import re
 
 from collate import pinyin_key
 from model import Place
-from sources import has_han, t2s, fold
+from sources import has_han, t2s, fold, traditional
 
 # country -> how its cities are chosen:
 #   'iso1' / 'iso2': ISO 3166-2 subdivisions of the first / second level
@@ -73,45 +73,89 @@ def _form(code):
     return 'X'
 
 
-def subdivision_places(src, a2, level, only=None):
+def subdivision_places(src, a2, level, only=None, iso_names=False):
     out = []
-    for s in src.subdivisions(a2, level):
+    for s in src.subdivisions(a2, level, iso_names):
         if only == 'AA' and _form(s['code']) != 'AA':
             continue
         if isinstance(only, set) and s['code'] not in only:
             continue
         en = re.sub(r'\s*\[.*\]$', '', s['en'])
-        out.append(Place(s['code'], en, s['zh']))
+        out.append(Place(s['code'], en, s['zh'], s['tw']))
     return out
 
 
-def top_cities(src, a2s, n, must=(), a3=None):
+class Pending:
+    """The cities a state or country will list: the first `quota` of its candidates
+    (the most populous first), the cities it must list, and hand-supplied places."""
+
+    def __init__(self, items, quota, must=(), hand=(), fixed=False, area=(), named=()):
+        self.items = items
+        self.area = list(area)        # all the source's cities of the area, most populous first
+        self.named = list(named)      # those with a Chinese name, before namesakes are dropped
+        self.must = [next(it for it in items if it['en'] == name) for name in must]
+        self.hand = list(hand)
+        self.fixed = fixed
+        self.quota = min(quota, len(items))
+
+    def chosen(self):
+        top = self.items[:self.quota]
+        return top + [it for it in self.must if it not in top] + self.hand
+
+    def size(self):
+        return len(self.chosen())
+
+    def lowest(self):
+        """The smallest quota: a list of cities is an array of two at least."""
+        return max(0, 2 - len(self.hand) - len(self.must))
+
+
+def allocate(pendings, total):
+    """Sets the quotas so that the lists hold `total` cities. Where more are needed, each
+    list in turn takes its next most populous city (the lists that took fewest first, the
+    most populous such city first); where fewer, the least populous listed city goes, as
+    long as each list keeps two cities and what it must list."""
+    free = [p for p in pendings if not p.fixed]
+    base = {id(p): p.quota for p in free}
+    have = sum(p.size() for p in pendings)
+    while have < total:
+        grow = [p for p in free if p.quota < len(p.items)]
+        if not grow:
+            raise SystemExit('not enough cities with a Chinese name: %d of %d' % (have, total))
+        best = min(grow, key=lambda p: (p.quota - base[id(p)], -p.items[p.quota]['pop'],
+                                        fold(p.items[p.quota]['en'])))
+        best.quota += 1
+        have = sum(p.size() for p in pendings)
+    while have > total:
+        shrink = [p for p in free if p.quota > p.lowest()]
+        worst = min(shrink, key=lambda p: (p.items[p.quota - 1]['pop'],
+                                           fold(p.items[p.quota - 1]['en'])))
+        worst.quota -= 1
+        have = sum(p.size() for p in pendings)
+
+
+def top_cities(src, a2s, n, must=(), a3=None, fixed=False):
     items = []
     for a2 in a2s:
-        items += [dict(it, en=EN_NAMES.get((a3, it['en']), it['en'])) for it in src.pool(a2)]
+        items += src.pool(a2)
     items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
+    area = sorted((c for a2 in a2s for c in src.ranking(a2)),
+                  key=lambda c: (-c['pop'], fold(c['en'])))
     import world
-    items = world.distinct(items) + HAND_CITIES.get(a3, [])
-    chosen = items[:n]
-    for name in must:
-        if not any(it['en'] == name for it in chosen):
-            chosen.append(next(it for it in items if it['en'] == name))
-    import world
-    return world.city_places(src, chosen)
+    return Pending(world.distinct(items), n, must, HAND_CITIES.get(a3, []), fixed, area, items)
 
 
 MUST = {
     'ARG': ['San Luis', 'San Rafael'],
     'NLD': ["'s-Hertogenbosch", 'Almere'],
 }
-EN_NAMES = {('NLD', 'Den Bosch'): "'s-Hertogenbosch", ('NLD', 'Almere Stad'): 'Almere'}
 
 
 def unnamed_cities(src, a3):
     a2 = src.alpha2(a3)
     how = UNNAMED.get(a3)
     if a3 == 'SCG':
-        return top_cities(src, ['RS', 'ME'], CITY_LIMITS.get(a3, 8))
+        return top_cities(src, ['RS', 'ME'], 8, fixed=True)
     if how is None:
         places = top_cities(src, [a2], CITY_LIMITS.get(a3, CITY_LIMIT), MUST.get(a3, ()), a3)
     elif how == 'iso1+1':
@@ -173,16 +217,22 @@ STATE_CITY_LIMITS = {('GBR', 'ENG'): 27}
 
 
 def _state_candidates(src, iso_code, name):
-    out = []
-    for z in (src.iso.zh2.get(name), src.cldr.subdivision('zh', iso_code), src.gw.zh.get(name),
-              src.iso.tw2.get(name), src.gw.tw.get(name)):
+    """Chinese names of a state, the preferred first, each with the traditional name of
+    the same entry where its source has one."""
+    out = {}
+    for z, tw in ((src.iso.zh2.get(name), src.iso.tw2.get(name)),
+                  (src.cldr.subdivision('zh', iso_code), src.iso.tw2.get(name)),
+                  (src.gw.zh.get(name), src.gw.tw.get(name)),
+                  (src.iso.tw2.get(name), src.iso.tw2.get(name)),
+                  (src.gw.tw.get(name), src.gw.tw.get(name))):
         if has_han(z):
-            out.append(t2s(z))
-    return list(dict.fromkeys(out))
+            out.setdefault(t2s(z), traditional(tw, t2s(z)))
+    return out
 
 
 def _admin1_code(src, a2, admin1):
     table = ADMIN1.get(a2, {})
+    admin1 = re.sub('^State of ', '', admin1)
     if admin1 in table:
         return table[admin1]
     for s in src.iso.subdivisions(a2, 1):
@@ -216,9 +266,14 @@ def named_states(src, a3):
         en = KOREA_EN.get(iso_code) or MALAYSIA_EN.get(iso_code) or en
         if a3 == 'KOR':
             en = re.sub('-(gwangyeoksi|teukbyeolsi)$', '', en)
-        cands = _state_candidates(src, iso_code, s['name'])
+        if a3 != 'KOR':
+            # Korea's states keep ISO's names, which the English list's order is told by
+            en = src.english(iso_code, en)
+        pairs = _state_candidates(src, iso_code, s['name'])
+        cands = list(pairs)
         st = Place(code, en, cands[0] if cands else None)
         st.candidates = cands
+        st.traditional = pairs
         if (a3, code) in STATE_NAMES:
             st.en, st.zh, st.tw = STATE_NAMES[(a3, code)]
             st.candidates = [st.zh]
@@ -228,15 +283,22 @@ def named_states(src, a3):
             if czh is None:
                 it = next(it for it in items if fold(it['en']) == fold(cen) or
                           fold(it['en']).startswith(fold(cen).split()[0]))
-                czh = it['zh']
-            st.kids = [Place(c, cen, czh, ctw)]
+                czh, ctw = it['zh'], it['tw']
+                st.kids = [Place(c, cen, czh, ctw)]
+                st.kids[0].source = it
+            else:
+                st.kids = [Place(c, cen, czh, ctw)]
         elif not (a3 == 'KOR' and code in KOREA_NO_CITIES):
             limit = STATE_CITY_LIMITS.get((a3, code), STATE_CITY_LIMIT[a3])
-            items = by_state.get(iso_code, [])[:limit]
-            items += HAND_CITIES.get((a3, code), [])
-            st.kids = world.city_places(src, items)
+            area = [c for c in src.ranking(a2)
+                    if _admin1_code(src, a2, c['admin1'] or '') == iso_code]
+            st.pending = Pending(world.distinct(by_state.get(iso_code, [])), limit,
+                                 hand=HAND_CITIES.get((a3, code), []), area=area,
+                                 named=by_state.get(iso_code, []))
         states.append(st)
     _choose_state_names(a3, states)
+    for st in states:
+        st.tw = st.tw or st.traditional.get(st.zh)
     return states
 
 

@@ -5,19 +5,20 @@ adjustments of the Chinese division table, and the few hand-supplied places."""
 
 # Names the lists carry in their own spelling, whatever the sources say.
 COUNTRY_NAMES = {
-    '1': ('China', '中国'),
-    'ALB': ('Albania', '阿尔巴尼亚'),
-    'ABW': ('Aruba', '阿鲁巴'),
-    'ALA': ('Aland lslands', '奥兰群岛'),
-    'BLR': ('White Russia', '白俄罗斯'),
-    'PYF': ('Frech Polynesia', '法属波利尼西亚'),
-    'KOR': ('Korea', '韩国'),
-    'USA': ('United States', '美国'),
-    'SCG': ('Serbia,Montenegro', '塞尔维亚,黑山'),
-    'VGB': ('Virgin Islands,British', '维尔京群岛，英属'),
-    'VIR': ('Virgin Islands,U.S.', '维尔京群岛，美属'),   # written like its British sibling
-    'VNM': ('Vietnam', '越南'),
-    'CAF': ('Central African Republic', '中非共和国'),
+    '1': ('China', '中国', '中國'),
+    'ALB': ('Albania', '阿尔巴尼亚', '阿爾巴尼亞'),
+    'ABW': ('Aruba', '阿鲁巴', '阿魯巴'),
+    'ALA': ('Aland lslands', '奥兰群岛', '奧蘭群島'),
+    'BLR': ('White Russia', '白俄罗斯', '白俄羅斯'),
+    'PYF': ('Frech Polynesia', '法属波利尼西亚', '法屬波利尼西亞'),
+    'KOR': ('Korea', '韩国', '韓國'),
+    'USA': ('United States', '美国', '美國'),
+    'SCG': ('Serbia,Montenegro', '塞尔维亚,黑山', '塞爾維亞,黑山'),
+    'VGB': ('Virgin Islands,British', '维尔京群岛，英属', '維爾京群島，英屬'),
+    # written like its British sibling
+    'VIR': ('Virgin Islands,U.S.', '维尔京群岛，美属', '維爾京群島，美屬'),
+    'VNM': ('Vietnam', '越南', '越南'),
+    'CAF': ('Central African Republic', '中非共和国', '中非共和國'),
 }
 
 # Hand-supplied Chinese names of two countries: no source has a name for them that
@@ -51,6 +52,12 @@ NAMED_STATES = ['1', 'AUS', 'KOR', 'MYS', 'USA', 'GBR']
 
 # Countries that ISO 3166-1 no longer lists, and the two territories of Saint Helena.
 EXTRA_COUNTRIES = {'ASC': 'AC', 'TAA': 'TA', 'SCG': 'CS', 'ANT': 'AN'}
+
+# The Chinese name of a city that no source names in Chinese, the most populous of a
+# country that would otherwise list one city only (by libgeonames id).
+HAND_CHINESE = {
+    '290332': '穆哈拉格',    # Al Muharraq, Bahrain
+}
 
 # --------------------------------------------------------------- China
 

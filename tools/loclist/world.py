@@ -2,6 +2,7 @@
 
 import collections
 import re
+import unicodedata
 
 import sources
 import tables
@@ -52,7 +53,8 @@ class Sources:
     # ------------------------------------------------------------ subdivisions
 
     def subdivision_names(self, s):
-        """(English, simplified Chinese) of an ISO 3166-2 entry, or None."""
+        """(English, simplified, traditional Chinese) of an ISO 3166-2 entry, or None;
+        the English name as ISO gives it, the traditional one where iso-codes has it."""
         zh = self.iso.zh2.get(s['name'])
         if not has_han(zh):
             zh = self.cldr.subdivision('zh', s['code'])
@@ -62,10 +64,19 @@ class Sources:
         if ', ' in en or '(' in en:
             # ISO's inverted or annotated forms ("Adygeja, Respublika"): CLDR's plain name
             en = self.cldr.subdivision('en', s['code']) or en
-        return en, t2s(zh)
+        return en, t2s(zh), sources.traditional(self.iso.tw2.get(s['name']), t2s(zh))
 
-    def subdivisions(self, a2, level=1):
-        out, seen, seen_en = [], set(), set()
+    def english(self, iso_code, iso_name):
+        """CLDR's English name of a subdivision ("Arkhangelsk", "Abu Dhabi"); ISO's
+        romanisation, without combining marks, only where CLDR has none."""
+        en = self.cldr.subdivision('en', iso_code)
+        if en:
+            return en.replace('\u2019', "'")
+        return unicodedata.normalize('NFC', ''.join(
+            c for c in unicodedata.normalize('NFD', iso_name) if not unicodedata.combining(c)))
+
+    def subdivisions(self, a2, level=1, iso_names=False):
+        out, seen, seen_en, shown = [], set(), set(), set()
         for s in self.iso.subdivisions(a2, level):
             names = self.subdivision_names(s)
             if not names or names[1] in seen:
@@ -75,61 +86,74 @@ class Sources:
                 en = self.cldr.subdivision('en', s['code'])
                 if not en or fold(en) in seen_en:
                     continue
-                names = (en, names[1])
+                names = (en,) + names[1:]
             seen.add(names[1])
             seen_en.add(fold(names[0]))
-            out.append(dict(code=s['code'].split('-')[1], en=names[0], zh=names[1],
+            en = names[0] if iso_names else self.english(s['code'], names[0])
+            if fold(en) in shown:
+                en = names[0]
+            shown.add(fold(en))
+            out.append(dict(code=s['code'].split('-')[1], en=en, zh=names[1], tw=names[2],
                             iso=s['code'], parent=s.get('parent')))
         return out
 
     # ------------------------------------------------------------ cities
 
     def pool(self, a2):
-        """Cities of a country with a Chinese name, from libgeonames and libgweather,
-        the most populous first."""
+        """Cities of a country that have a Chinese name, the most populous first: the
+        cities of libgeonames with their population, named by libgeonames' catalogues
+        or by the libgweather entry of the same city (same name, within 20 km)."""
         if a2 in self._pools:
             return self._pools[a2]
-        items = []
-        for c in self.geo_by_country[a2]:
-            zh = self.geo.chinese(c['id'])
-            if zh:
-                items.append(dict(en=c['en'], zh=zh, coord=c['coord'], pop=c['pop'],
-                                  admin1=c['admin1'], gw=False))
+        cities = self.geo_by_country[a2]
         grid = collections.defaultdict(list)
-        for it in items:
-            grid[(round(it['coord'][0]), round(it['coord'][1]))].append(it)
-        everything = collections.defaultdict(list)
-        for c2 in self.geo_by_country[a2]:
-            everything[(round(c2['coord'][0]), round(c2['coord'][1]))].append(c2)
-
-        def near(coord, table):
-            lat, lon = round(coord[0]), round(coord[1])
-            for dlat in (-1, 0, 1):
-                for dlon in (-1, 0, 1):
-                    for x in table[(lat + dlat, lon + dlon)]:
-                        yield distance_km(coord, x['coord']), x
-        for c in self.gw.cities.get(a2, []):
-            if not has_han(c['zh']):
+        for c in cities:
+            grid[(round(c['coord'][0]), round(c['coord'][1]))].append(c)
+        weather = {}
+        for w in self.gw.cities.get(a2, []):
+            if not has_han(w['zh']) or not w['coord']:
                 continue
-            match = None
-            if c['coord']:
-                for d, it in near(c['coord'], grid):
-                    if d < 20 and (fold(it['en']) == fold(c['en']) or it['zh'] == c['zh']):
-                        match = it
-                        break
-            if match:
-                match['gw'] = True
-                continue
-            admin1 = c['state']
-            if c['coord']:
-                close = min(near(c['coord'], everything), default=None, key=lambda t: t[0])
-                if close and close[0] < 60:
-                    admin1 = close[1]['admin1']
-            items.append(dict(en=c['en'], zh=t2s(c['zh']), coord=c['coord'], pop=0,
-                              admin1=admin1, gw=True))
+            lat, lon = round(w['coord'][0]), round(w['coord'][1])
+            near = [(distance_km(w['coord'], c['coord']), c['id'])
+                    for dlat in (-1, 0, 1) for dlon in (-1, 0, 1)
+                    for c in grid[(lat + dlat, lon + dlon)]
+                    if fold(c['en']) == fold(GEONAMES_NAMES.get((a2, w['en']), w['en']))]
+            if near:
+                d, gid = min(near)
+                if d < 20:
+                    weather.setdefault(gid, w)
+        items = []
+        for c in cities:
+            zh = self.geo.chinese(c['id'])
+            tw = self.geo.traditional(c['id'], zh) if zh else None
+            w = weather.get(c['id'])
+            if w and not zh:
+                zh = t2s(w['zh'])
+            if w and not tw:
+                tw = sources.traditional(w['tw'], zh)
+            if not zh and c['id'] in tables.HAND_CHINESE:
+                zh = tables.HAND_CHINESE[c['id']]
+            if zh:
+                en = ENGLISH_NAMES.get((a2, c['en']), c['en'])
+                items.append(dict(en=en, zh=zh, tw=tw, coord=c['coord'], pop=c['pop'],
+                                  admin1=c['admin1'], id=c['id']))
         items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
-        self._pools[a2] = out = items
-        return out
+        self._pools[a2] = items
+        return items
+
+    def ranking(self, a2, admin1=None):
+        """All cities of libgeonames in a country (or one of its first-level divisions),
+        the most populous first, named or not."""
+        cities = [c for c in self.geo_by_country[a2] if admin1 is None or c['admin1'] == admin1]
+        return sorted(cities, key=lambda c: (-c['pop'], fold(c['en'])))
+
+
+# libgweather's names of cities that libgeonames names otherwise.
+GEONAMES_NAMES = {('NL', 'Den Bosch'): "'s-Hertogenbosch", ('NL', 'Almere'): 'Almere Stad',
+                  ('KR', 'Cheongju'): 'Cheongju-si', ('MY', 'Victoria'): 'Labuan'}
+# English names of the lists where libgeonames' name is another.
+ENGLISH_NAMES = {('NL', 'Almere Stad'): 'Almere', ('KR', 'Cheongju-si'): 'Cheongju',
+                 ('MY', 'Labuan'): 'Victoria'}
 
 
 def invented_code(en, used):
@@ -183,39 +207,58 @@ def city_places(src, items):
             it['code'] = invented_code(it['en'], used | {c for _, c in coded if c})
             CODE_STATS['made from the name'] += 1
             used.add(it['code'])
-        out.append(Place(it['code'], it['en'], it['zh']))
+        out.append(Place(it['code'], it['en'], it['zh'], it.get('tw')))
+        out[-1].source = it
     return out
 
 
 # ------------------------------------------------------------------ countries
 
-def country_candidates(src, a3):
-    """Chinese names of a country, the preferred first."""
+def country_names(src, a3):
+    """Chinese names of a country, the preferred first: (simplified, traditional) pairs,
+    the traditional name the same entry's in the source's traditional catalogue (None
+    where it has none)."""
     a2 = src.alpha2(a3)
     iso = src.iso.by_a3.get(a3, {})
+    zht = src.cldr.terr['zh_Hant'].get(a2, {})
     out = []
+    # CLDR's traditional names as they are; the catalogues' where they are the same name
     zh = src.cldr.terr['zh'].get(a2, {})
-    out += [zh[alt] for alt in ('', 'short', 'variant') if alt in zh]
+    out += [(zh[alt], zht.get(alt) or zht.get(''), False) for alt in ('', 'short', 'variant')
+            if alt in zh]
     for f in ('name', 'common_name', 'official_name'):
         if f in iso:
-            for cat in (src.iso.zh1, src.iso.zh3, src.gw.zh):
+            for cat, tw in ((src.iso.zh1, src.iso.tw1), (src.iso.zh3, {}),
+                            (src.gw.zh, src.gw.tw)):
                 if has_han(cat.get(iso[f])):
-                    out.append(cat[iso[f]])
+                    out.append((cat[iso[f]], tw.get(iso[f]), True))
     if a2 in src.gw.countries and has_han(src.gw.zh.get(src.gw.countries[a2])):
-        out.append(src.gw.zh[src.gw.countries[a2]])
+        out.append((src.gw.zh[src.gw.countries[a2]], src.gw.tw.get(src.gw.countries[a2]),
+                    True))
     trad = []
-    zht = src.cldr.terr['zh_Hant'].get(a2, {})
-    trad += [zht[alt] for alt in ('', 'short', 'variant') if alt in zht]
+    trad += [(zht[alt], False) for alt in ('', 'short', 'variant') if alt in zht]
     for f in ('name', 'common_name'):
         if f in iso and has_han(src.iso.tw1.get(iso[f])):
-            trad.append(src.iso.tw1[iso[f]])
-    out += [t2s(t) for t in trad]
+            trad.append((src.iso.tw1[iso[f]], True))
+    out += [(t2s(t), t, same) for t, same in trad]
     seen, uniq = set(), []
-    for n in out:
+    for n, tw, same in out:
+        tw = sources.traditional(tw, n if same else None) or \
+            sources.traditional(zht.get(''))
         if n not in seen and '米尼克共和国' != n:
             seen.add(n)
-            uniq.append(n)
+            uniq.append((n, tw))
     return uniq
+
+
+def country_candidates(src, a3):
+    return [n for n, _ in country_names(src, a3)]
+
+
+def country_tw(src, a3, zh):
+    if a3 in tables.COUNTRY_NAMES:
+        return tables.COUNTRY_NAMES[a3][2]
+    return dict(country_names(src, a3)).get(zh)
 
 
 def country_zh(src):
@@ -271,7 +314,7 @@ def build_countries(src):
     zh = country_zh(src)
     out = []
     for a3 in tables.ORDER[1:]:
-        c = Place(a3, country_en(src, a3, zh[a3]), zh[a3])
+        c = Place(a3, country_en(src, a3, zh[a3]), zh[a3], country_tw(src, a3, zh[a3]))
         if a3 in tables.NO_STATE:
             pass
         elif a3 == 'VNM':
@@ -281,16 +324,64 @@ def build_countries(src):
         elif a3 in tables.NAMED_STATES:
             c.kids = plan.named_states(src, a3)
         else:
-            c.kids = plan.unnamed_cities(src, a3)
+            kids = plan.unnamed_cities(src, a3)
+            if isinstance(kids, plan.Pending):
+                c.pending = kids
+            else:
+                c.kids = kids
             c.state_unnamed = True
         out.append(c)
     return out
 
 
+def allocate_cities(src, root, named_total, three_letter_total):
+    """Chooses the cities of the states and countries that list the most populous ones,
+    so that the lists hold `named_total` cities in named states and `three_letter_total`
+    cities with three-letter codes."""
+    named, lists, fixed_named, fixed_three = [], [], 0, 0
+    for c in root.kids:
+        if getattr(c, 'pending', None):
+            lists.append(c)
+        for s in ([] if c.state_unnamed else c.kids):
+            if getattr(s, 'pending', None):
+                named.append(s)
+            else:
+                fixed_named += sum(1 for k in s.kids if FULL in k.files)
+        cities = c.kids if c.state_unnamed else [k for s in c.kids for k in s.kids]
+        fixed_three += sum(1 for k in cities if FULL in k.files and
+                           re.fullmatch('[A-Z]{3}', k.code))
+    plan.allocate([s.pending for s in named], named_total - fixed_named)
+    in_named = sum(s.pending.size() for s in named)
+    plan.allocate([c.pending for c in lists], three_letter_total - fixed_three - in_named)
+    for p in named + lists:
+        p.kids = city_places(src, p.pending.chosen())
+    root.city_groups = [(c.code, c.pending, c) for c in lists] + [
+        (c.code + '/' + s.code, s.pending, s) for c in root.kids if not c.state_unnamed
+        for s in c.kids if getattr(s, 'pending', None)]
+
+
+def population_rows(root):
+    """The cities of libgeonames with a Chinese name, in each state or country that lists
+    its most populous cities, down to the least populous one it lists: (path, rank among
+    all the area's cities, population, English and Chinese name); hand-supplied places
+    with rank "-"."""
+    rows = []
+    for path, pending, place in root.city_groups:
+        rank = {c['id']: i + 1 for i, c in enumerate(pending.area)}
+        listed = [k.source for k in place.kids if 'id' in k.source]
+        cut = max(rank[s['id']] for s in listed)
+        for it in sorted(pending.named, key=lambda it: rank[it['id']]):
+            if rank[it['id']] <= cut:
+                rows.append((path, str(rank[it['id']]), str(it['pop']), it['en'], it['zh']))
+        for it in pending.hand:
+            rows.append((path, '-', '', it['en'], it['zh']))
+    return rows
+
+
 def vietnam(src):
     """The 63 provinces for the trilingual list, three cities for the others."""
     out = []
-    for p in plan.subdivision_places(src, 'VN', 1):
+    for p in plan.subdivision_places(src, 'VN', 1, iso_names=True):
         if p.en in tables.VIETNAM_ZH:
             p.zh, p.tw = tables.VIETNAM_ZH[p.en]
         p.en = tables.VIETNAM_NAMES.get(p.en) or ascii_name(p.en)

@@ -2,6 +2,7 @@
 // the way client modules read them: through the resource paths, with a reader that takes
 // "State", "City" and "Region" both as an array and as a single object.
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -584,6 +586,15 @@ private Q_SLOTS:
     void pinyinOrder();
     void englishOrder();
     void vietnamOrder();
+    void digests_data();
+    void digests();
+    void scripts_data();
+    void scripts();
+    void englishNames_data();
+    void englishNames();
+    void mostPopulous();
+    void readersNames_data();
+    void readersNames();
 
 private:
     Pinyin m_pinyin;
@@ -1474,6 +1485,242 @@ void tst_LocList::vietnamOrder()
         QVERIFY2(englishKey(rest.at(i - 1)) < englishKey(rest.at(i)), qPrintable(rest.at(i)));
     QVERIFY(names.contains(QStringLiteral("Hai Phong")));
     QVERIFY(names.contains(QStringLiteral("Dak Lak")));
+}
+
+// The generated files, pinned: a change of bytes is a change of the generator or its sources.
+void tst_LocList::digests_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("sha256");
+    const std::pair<const char *, const char *> files[] = {
+        {Paths[Full], "4b5d4adcd66f3973df745877ee3141d687e22a4a6ff3334e1cc6b0a30fa8a157"},
+        {Paths[English], "0ad33d5c567afaad9585c40d4bf8f24dba855a8ab5576d134271e3abcef38e00"},
+        {Paths[Simplified], "2a8326e672921bb111061f370ccd0d1d67350eaaa5b130f1e597fbcaa2a1e4e8"},
+        {Paths[Traditional], "a6e4c0aae976c2a566fac816ed9a05992f54ea7f731d9a023431b75bff52000d"},
+        {"data/script-characters.txt",
+         "265c9de53083a3d272de729ae5dbc583ae0f71e8f2ab447551d4f59f958d8178"},
+        {"data/city-populations.tsv",
+         "8cb1432e9fd0ff6a2424954072462a0d06e645d07904a50ad739ef364aabe8a0"},
+    };
+    for (const auto &f : files)
+        QTest::newRow(f.first) << QString::fromLatin1(f.first) << QByteArray(f.second);
+}
+
+void tst_LocList::digests()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, sha256);
+    QFile file(path.startsWith(QLatin1Char(':')) ? path : QFINDTESTDATA(path));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray got = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    QVERIFY2(
+        got.toHex() == sha256,
+        qPrintable(path + QLatin1String(" is not the generated file (sha256 ")
+                   + QLatin1String(got.toHex())
+                   + QLatin1String("): run python3 tools/loclist/generate.py, which writes the "
+                                   "four lists and the tables of tests/auto/loclist/data/, "
+                                   "and commit its output with the new digests")));
+}
+
+namespace {
+
+// The characters of one script only, from the conversion tables that the generator derives
+// from OpenCC's dictionaries.
+struct Scripts
+{
+    QSet<uint> simplifiedOnly, traditionalOnly;
+    bool load()
+    {
+        QFile file(QFINDTESTDATA("data/script-characters.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() != 2)
+                continue;
+            QSet<uint> &set = parts.at(0) == "simplified-only" ? simplifiedOnly : traditionalOnly;
+            for (uint c : QString::fromUtf8(parts.at(1)).toUcs4())
+                set.insert(c);
+        }
+        return simplifiedOnly.size() > 1000 && traditionalOnly.size() > 1000;
+    }
+};
+
+QString offending(const QString &name, const QSet<uint> &chars)
+{
+    QString out;
+    for (uint c : name.toUcs4())
+        if (chars.contains(c))
+            out += QString::fromUcs4(&c, 1);
+    return out;
+}
+
+} // namespace
+
+void tst_LocList::scripts_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<bool>("traditional");
+    QTest::newRow("locList.json zh") << int(Full) << false;
+    QTest::newRow("locList.json zh-tw") << int(Full) << true;
+    QTest::newRow("locList-zh.json") << int(Simplified) << false;
+    QTest::newRow("locList-zhtw.json") << int(Traditional) << true;
+}
+
+// No simplified-only character in a traditional name, no traditional-only one in a
+// simplified name. The one exception is the given name of Dak Lak, "德𬞟省" in both forms.
+void tst_LocList::scripts()
+{
+    QFETCH(int, file);
+    QFETCH(bool, traditional);
+    static Scripts scripts;
+    static const bool loaded = scripts.load();
+    QVERIFY2(loaded, "tests/auto/loclist/data/script-characters.txt is missing or short");
+    const QSet<uint> &wrong = traditional ? scripts.simplifiedOnly : scripts.traditionalOnly;
+    QStringList found;
+    walk(list(File(file)), [&](const Place &p, const QStringList &path, int) {
+        const QString name = file == Full ? (traditional ? p.tw : p.zh) : p.name;
+        const QString bad = offending(name, wrong);
+        if (!bad.isEmpty() && name != QStringLiteral("德\U0002C79F省"))
+            found << path.join(QLatin1Char('/')) + QLatin1Char(' ') + name + QLatin1String(": ")
+                    + bad;
+    });
+    QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1String("; "))));
+    // the table tells the scripts apart
+    QCOMPARE(offending(QStringLiteral("马里"), scripts.simplifiedOnly), QStringLiteral("马"));
+    QCOMPARE(offending(QStringLiteral("克里夫蘭"), scripts.traditionalOnly), QStringLiteral("蘭"));
+    QVERIFY(offending(QStringLiteral("群島里斗干台"), scripts.simplifiedOnly).isEmpty());
+}
+
+void tst_LocList::englishNames_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::newRow("locList.json en") << int(Full);
+    QTest::newRow("locList-en.json") << int(English);
+}
+
+// English names carry no combining mark (a romanisation's "Z̧" or "ṣ"); letters with a
+// diacritic of their own ("é") are letters.
+void tst_LocList::englishNames()
+{
+    QFETCH(int, file);
+    QStringList found;
+    walk(list(File(file)), [&](const Place &p, const QStringList &path, int) {
+        const QString name = file == Full ? p.en : p.name;
+        for (uint c : name.toUcs4())
+            if (QChar::category(c) == QChar::Mark_NonSpacing
+                || QChar::category(c) == QChar::Mark_SpacingCombining
+                || QChar::category(c) == QChar::Mark_Enclosing) {
+                found << path.join(QLatin1Char('/')) + QLatin1Char(' ') + name;
+                break;
+            }
+    });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
+}
+
+// Each state, and each country that lists its cities, lists its most populous cities that
+// the sources name in Chinese: every such city down to the least populous one it lists,
+// but for a namesake of a city listed already. The ranking is libgeonames' (by population,
+// among all the area's cities), as the generator extracts it.
+void tst_LocList::mostPopulous()
+{
+    QFile file(QFINDTESTDATA("data/city-populations.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    struct Row
+    {
+        QString rank, en, zh;
+        qint64 population;
+    };
+    std::map<QString, std::vector<Row>> areas;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        QCOMPARE(f.size(), 5);
+        areas[f.at(0)].push_back({f.at(1), f.at(3), f.at(4), f.at(2).toLongLong()});
+    }
+    QVERIFY(areas.size() > 100);
+    QVERIFY(areas.count(QStringLiteral("USA/AK")) && areas.count(QStringLiteral("JPN")));
+    int checked = 0;
+    for (const auto &area : areas) {
+        const Place *p = list(Full).find(area.first.split(QLatin1Char('/')));
+        QVERIFY2(p && !p->kids.empty(), qPrintable(area.first));
+        QSet<QString> listed, ranked;
+        for (const Place &c : p->kids)
+            listed.insert(c.en + QLatin1Char('\t') + c.zh);
+        QSet<QString> seenEn, seenZh;
+        qint64 previous = std::numeric_limits<qint64>::max();
+        for (const Row &r : area.second) {
+            const QString key = r.en + QLatin1Char('\t') + r.zh;
+            ranked.insert(key);
+            if (r.rank == QLatin1String("-")) { // a hand-supplied place: no population
+                QVERIFY2(listed.contains(key), qPrintable(area.first + QLatin1Char(' ') + r.en));
+                continue;
+            }
+            QVERIFY(r.population <= previous);
+            previous = r.population;
+            const bool namesake = seenEn.contains(englishKey(r.en)) || seenZh.contains(r.zh);
+            QVERIFY2(listed.contains(key) || namesake,
+                     qPrintable(area.first + QLatin1String(" passes over ") + r.en
+                                + QLatin1String(", rank ") + r.rank));
+            seenEn.insert(englishKey(r.en));
+            seenZh.insert(r.zh);
+        }
+        for (const QString &c : qAsConst(listed))
+            QVERIFY2(ranked.contains(c), qPrintable(area.first + QLatin1String(": ") + c));
+        checked += int(listed.size());
+    }
+    qInfo("%d cities of %d states and countries checked", checked, int(areas.size()));
+    // The villages that once filled Alaska's places in alphabetical order are no cities.
+    QStringList alaska;
+    for (const Place &c : list(Full).find({"USA", "AK"})->kids)
+        alaska << c.en;
+    alaska.sort();
+    QCOMPARE(alaska, (QStringList {"Anchorage", "Fairbanks", "Juneau"}));
+}
+
+void tst_LocList::readersNames_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    // Place names keep "里", "干" and "斗" in traditional characters.
+    QTest::newRow("Mali") << int(Traditional) << "MLI"
+                          << "馬利";
+    QTest::newRow("Maastricht") << int(Traditional) << "NLD/MST"
+                                << "馬斯特里赫特";
+    QTest::newRow("Trieste") << int(Traditional) << "ITA/TS"
+                             << "的里雅斯特";
+    QTest::newRow("Podgorica") << int(Traditional) << "SCG/TGD"
+                               << "波德戈里察";
+    QTest::newRow("Xingan") << int(Traditional) << "1/36/8/24"
+                            << "新干縣";
+    QTest::newRow("Jianggan") << int(Traditional) << "1/33/1/4"
+                              << "江干區";
+    QTest::newRow("Tawau") << int(Traditional) << "MYS/SB/TWU"
+                           << "斗湖";
+    QTest::newRow("Northern Mariana Islands") << int(Traditional) << "MNP"
+                                              << "北馬利安納群島";
+    QTest::newRow("Cleveland") << int(Simplified) << "USA/OH/BKL"
+                               << "克里夫兰";
+    // English names in English.
+    QTest::newRow("Abu Dhabi") << int(English) << "ARE/AZ"
+                               << "Abu Dhabi";
+    QTest::newRow("Dhofar") << int(English) << "OMN/ZU"
+                            << "Dhofar";
+    QTest::newRow("Arkhangelsk") << int(English) << "RUS/ARK"
+                                 << "Arkhangelsk";
+}
+
+// Names that a reader found wrong, as they now read.
+void tst_LocList::readersNames()
+{
+    QFETCH(int, file);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    const Place *p = list(File(file)).find(path.split(QLatin1Char('/')));
+    QVERIFY2(p, qPrintable(path));
+    QCOMPARE(file == Full ? p->zh : p->name, name);
 }
 
 QTEST_GUILESS_MAIN(tst_LocList)
