@@ -1549,7 +1549,7 @@ struct Scripts
 QString offending(const QString &name, const QSet<uint> &chars)
 {
     QString out;
-    for (uint c : name.toUcs4())
+    for (const char32_t c : name.toUcs4())
         if (chars.contains(c))
             out += QString::fromUcs4(&c, 1);
     return out;
