@@ -1,0 +1,101 @@
+#ifndef TAVLOOK_H
+#define TAVLOOK_H
+
+#include "tavlooksheet.h"
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The looks of the carried stylesheets as Qt draws them: each look is a small widget tree built
+// from what a group of selectors names (classes, object names, style switches, states and
+// sub-controls), drawn once per state that its rules style.
+
+/// One picture of a look: the tree in one state.
+struct TavLookImage
+{
+    /// "normal", or the states joined by " + " ("checked + hover", "open").
+    QString state;
+    /// The selectors this picture shows, as written.
+    QStringList selectors;
+
+    /// The state as a file name: "normal", "checked-hover".
+    QString fileName() const;
+};
+
+struct TavLook
+{
+    enum Kind {
+        /// One style name of a catalogue, on a widget of its type.
+        StyleName,
+        /// Rules of an application-wide sheet for one class or object name.
+        Rules,
+        /// A per-screen or sibling sheet on a sample of its screen.
+        Screen,
+        /// Stock Qt widgets without any stylesheet and under the application-wide one.
+        Stock,
+    };
+
+    Kind kind = Screen;
+    /// Unique, stable and usable as a file name: "catalogue-QPushButton_NormalGreenBg".
+    QString id;
+    /// Where the index shows it: "Style catalogue", "Per-screen stylesheets", ...
+    QString group;
+    /// A catalogue's section, or a screen's directory.
+    QString section;
+    /// The style name, the class or object name, or the file name.
+    QString title;
+    /// The sheet the rules come from (a ":/" path).
+    QString file;
+    /// The text set on the sample's top widget, as the client sets a screen's file; empty for
+    /// the rules of the application-wide stylesheet.
+    QString screenSheet;
+    /// The selectors the look is built from, in file order.
+    QVector<TavSelector> selectors;
+    /// Object names and the classes the file's other selectors give them.
+    QMap<QString, QString> objectClasses;
+    QVector<TavLookImage> images;
+    /// What the pictures show, where the title does not say it.
+    QString description;
+    /// What the pictures leave out, and why.
+    QStringList notes;
+};
+
+namespace TavLooks {
+
+/// Every look of the stylesheets that the loaded library carries, and of the stock widgets, in
+/// the index's order. Reads the sheets through their ":/" paths.
+QVector<TavLook> all();
+
+/// Every picture that a carried stylesheet names, with the size a declaration gives it.
+QVector<TavNamedPicture> pictures();
+
+/// Draws picture @p image of @p look at a device pixel ratio of 1. Needs the application-wide
+/// stylesheet installed and the pictures standing in (TavStandIns).
+QImage render(const TavLook &look, int image);
+
+/// What a screen sets to bring back the stock looks that the application-wide stylesheet
+/// changes: the third picture of the stock widgets.
+QString restoringSheet();
+
+/// Before the QApplication exists: draw off screen unless a platform is named, at a device
+/// pixel ratio of 1 whatever the environment asks for.
+void prepareProcess();
+
+/// Once the QApplication exists: Qt's Fusion style and its palette, the library's three fonts
+/// (registered from their ":/font/" paths) as the application font, a text cursor that does
+/// not blink. Returns the font families registered, empty when none could be.
+QStringList prepareApplication();
+
+/// The four composed sheets, in the order the theme joins them.
+const QStringList &composedSheets();
+/// The three sheets beside the composed ones that no screen of their own reads.
+const QStringList &siblingSheets();
+/// The per-screen sheets, sorted by path.
+QStringList screenSheets();
+
+} // namespace TavLooks
+
+#endif // TAVLOOK_H

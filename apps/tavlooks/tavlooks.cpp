@@ -1,0 +1,658 @@
+#include "tavlook.h"
+
+#include "tavlooktree_p.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+const QString CatalogueGroup = QStringLiteral("Style catalogue");
+const QString RulesGroup = QStringLiteral("Application-wide rules");
+const QString ScreenGroup = QStringLiteral("Per-screen stylesheets");
+const QString SiblingGroup = QStringLiteral("Sibling stylesheets");
+const QString StockGroup = QStringLiteral("Stock Qt widgets");
+
+const QString Catalogue = QStringLiteral(":/qss/TavLogin/GeneratedStyle_Morvela.qss");
+const QString OlderCatalogue = QStringLiteral(":/qss/TavLogin/GeneratedStyle.qss");
+
+QString baseName(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+QString idOf(const QString &text)
+{
+    QString id;
+    for (const QChar c : text) {
+        if ((c.isLetterOrNumber() && c.unicode() < 0x80) || c == QLatin1Char('_')
+            || c == QLatin1Char('.'))
+            id += c;
+        else if (!id.endsWith(QLatin1Char('-')))
+            id += QLatin1Char('-');
+    }
+    while (id.endsWith(QLatin1Char('-')))
+        id.chop(1);
+    while (id.startsWith(QLatin1Char('-')))
+        id.remove(0, 1);
+    return id;
+}
+
+// Object names with the class that any selector of the sheet gives them.
+QMap<QString, QString> objectClassesOf(const TavLookSheet &sheet)
+{
+    QMap<QString, QString> classes;
+    for (const TavSheetRule &rule : sheet.rules) {
+        for (const TavSelector &selector : rule.selectors) {
+            for (const TavSelectorPart &part : selector.parts) {
+                if (!part.objectName.isEmpty() && !part.className.isEmpty()
+                    && !classes.contains(part.objectName))
+                    classes.insert(part.objectName, part.className);
+            }
+        }
+    }
+    return classes;
+}
+
+// A template's placeholders ("%1px") as the client fills them.
+QString filled(const QString &text, QStringList *notes = nullptr)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    if (!text.contains(placeholder))
+        return text;
+    QString result = text;
+    result.replace(placeholder, QStringLiteral("4"));
+    if (notes)
+        notes->append(
+            QStringLiteral("a template: its placeholders (%1, %2, ...) are filled with 4, "
+                           "as the client fills them with its own values"));
+    return result;
+}
+
+class LookList
+{
+public:
+    void add(TavLook look)
+    {
+        QString id = look.id;
+        for (int n = 2; m_ids.contains(id); ++n)
+            id = QStringLiteral("%1-%2").arg(look.id).arg(n);
+        look.id = id;
+        m_ids.insert(id);
+        if (look.kind != TavLook::Stock) {
+            const TavLookTree tree(look);
+            look.images = tree.images();
+            look.notes += tree.notes();
+        }
+        m_looks.append(look);
+    }
+    QVector<TavLook> looks() const { return m_looks; }
+
+private:
+    QVector<TavLook> m_looks;
+    QSet<QString> m_ids;
+};
+
+// The style names that the sheet tests with @p switchName, in file order.
+QStringList styleNamesOf(const TavLookSheet &sheet, const QString &switchName)
+{
+    QStringList names;
+    for (const TavSheetRule &rule : sheet.rules) {
+        for (const TavSelector &selector : rule.selectors) {
+            for (const TavSelectorPart &part : selector.parts) {
+                for (const auto &test : part.equals) {
+                    if (test.first == switchName && !names.contains(test.second))
+                        names.append(test.second);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+bool testsStyleName(const TavSelector &selector, const QString &name)
+{
+    for (const TavSelectorPart &part : selector.parts) {
+        for (const auto &test : part.equals) {
+            if (test.second == name
+                && (test.first == QLatin1String("PropertyStyle_Morvela")
+                    || test.first == QLatin1String("PropertyStyle")))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The widget a selector's rules start from: a class of the client with all its variants, a Qt
+// class with its object name, an object name, or the switches tested on any widget.
+QString rootOf(const TavSelector &selector)
+{
+    const TavSelectorPart first = selector.parts.value(0);
+    TavSelectorPart root;
+    root.className = first.className;
+    if (first.className.isEmpty() || tavIsQtClass(first.className))
+        root.objectName = first.objectName;
+    if (root.className.isEmpty() && root.objectName.isEmpty()) {
+        // Words of a switch that any widget combines, such as the utility words of clsName.
+        for (const auto &test : first.equals)
+            root.equals.append(qMakePair(test.first, QString()));
+        for (const auto &test : first.words) {
+            if (test.first != QLatin1String("class") || first.words.size() == 1)
+                root.words.append(qMakePair(test.first, QStringLiteral("\u2026")));
+        }
+        root.words.erase(std::unique(root.words.begin(), root.words.end()), root.words.end());
+    }
+    return root.text();
+}
+
+// A catalogue: one look per style name, then the rules that test none, by the widget they start
+// from.
+void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &switchName,
+                  const QString &group, const QString &idPrefix, const QString &screenSheet)
+{
+    const QMap<QString, QString> classes = objectClassesOf(sheet);
+    const QStringList names = styleNamesOf(sheet, switchName);
+    QMap<QString, TavLook> byRoot;
+    QStringList roots;
+    for (const QString &name : names) {
+        TavLook look;
+        look.kind = TavLook::StyleName;
+        look.id = idPrefix + idOf(name);
+        look.group = group;
+        look.title = name;
+        look.file = sheet.path;
+        look.screenSheet = screenSheet;
+        look.objectClasses = classes;
+        for (const TavSheetRule &rule : sheet.rules) {
+            for (const TavSelector &selector : rule.selectors) {
+                if (!testsStyleName(selector, name))
+                    continue;
+                if (look.selectors.isEmpty())
+                    look.section = rule.section;
+                look.selectors.append(selector);
+            }
+        }
+        looks->add(look);
+    }
+    for (const TavSheetRule &rule : sheet.rules) {
+        for (const TavSelector &selector : rule.selectors) {
+            if (std::any_of(names.cbegin(), names.cend(), [&selector](const QString &name) {
+                    return testsStyleName(selector, name);
+                }))
+                continue;
+            const QString root = rootOf(selector);
+            if (!byRoot.contains(root)) {
+                TavLook look;
+                look.kind = TavLook::Rules;
+                look.id = idPrefix + QStringLiteral("rules-") + idOf(root);
+                look.group = group == CatalogueGroup ? RulesGroup : group;
+                look.section = group == CatalogueGroup
+                    ? QStringLiteral("%1 (%2)").arg(QFileInfo(sheet.path).fileName(), rule.section)
+                    : rule.section;
+                look.title = root;
+                look.file = sheet.path;
+                look.screenSheet = screenSheet;
+                look.objectClasses = classes;
+                byRoot.insert(root, look);
+                roots.append(root);
+            }
+            byRoot[root].selectors.append(selector);
+        }
+    }
+    for (const QString &root : qAsConst(roots))
+        looks->add(byRoot.value(root));
+}
+
+// An application-wide sheet without style names: its rules by the widget they start from.
+void addRules(LookList *looks, const TavLookSheet &sheet)
+{
+    const QMap<QString, QString> classes = objectClassesOf(sheet);
+    QMap<QString, TavLook> byRoot;
+    QStringList roots;
+    for (const TavSheetRule &rule : sheet.rules) {
+        for (const TavSelector &selector : rule.selectors) {
+            const QString root = rootOf(selector);
+            if (!byRoot.contains(root)) {
+                TavLook look;
+                look.kind = TavLook::Rules;
+                look.id = idOf(baseName(sheet.path)) + QLatin1Char('-') + idOf(root);
+                look.group = RulesGroup;
+                look.section = rule.section.isEmpty()
+                    ? QFileInfo(sheet.path).fileName()
+                    : QStringLiteral("%1 (%2)").arg(QFileInfo(sheet.path).fileName(), rule.section);
+                look.title = root;
+                look.file = sheet.path;
+                look.objectClasses = classes;
+                byRoot.insert(root, look);
+                roots.append(root);
+            }
+            byRoot[root].selectors.append(selector);
+        }
+    }
+    for (const QString &root : qAsConst(roots))
+        looks->add(byRoot.value(root));
+}
+
+// A screen's sheet: one look, its whole tree.
+void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
+               const QString &section, const QString &id)
+{
+    TavLook look;
+    const TavLookSheet sheet = TavLookSheet::read(file.path, filled(file.text, &look.notes));
+    look.kind = TavLook::Screen;
+    look.id = id;
+    look.group = group;
+    look.section = section;
+    look.title = QFileInfo(sheet.path).fileName();
+    look.file = sheet.path;
+    look.screenSheet = sheet.text;
+    look.objectClasses = objectClassesOf(sheet);
+    for (const TavSheetRule &rule : sheet.rules)
+        look.selectors += rule.selectors;
+    if (sheet.text.trimmed().isEmpty())
+        look.notes.append(QStringLiteral("the file is empty: it styles nothing"));
+    else if (!sheet.parsed)
+        look.notes.append(QStringLiteral("Qt's parser stops in this file, and Qt then ignores "
+                                         "all of it (tavqss-check tells where)"));
+    looks->add(look);
+}
+
+// The stock widgets that no style name targets, as every screen of the client gets them.
+struct StockScene
+{
+    const char *id;
+    const char *title;
+    const char *what;
+    std::function<void(QWidget *host)> build;
+};
+
+QTabBar *tabBar(int current)
+{
+    auto *bar = new QTabBar;
+    for (int i = 1; i <= 8; ++i)
+        bar->addTab(QStringLiteral("Tab %1").arg(i));
+    bar->setUsesScrollButtons(true);
+    bar->setFixedWidth(260);
+    bar->setCurrentIndex(current);
+    return bar;
+}
+
+QToolButton *toolButton(const QString &text)
+{
+    auto *button = new QToolButton;
+    button->setText(text);
+    return button;
+}
+
+const QVector<StockScene> &stockScenes()
+{
+    static const QVector<StockScene> scenes = {
+        {"tab-bar", "Tab bar with scroll buttons",
+         "eight tabs in 260 pixels: the first bar scrolled to the start, the second to the "
+         "fourth tab",
+         [](QWidget *host) {
+             host->layout()->addWidget(tabBar(0));
+             host->layout()->addWidget(tabBar(3));
+         }},
+        {"tool-buttons", "Tool buttons and a menu",
+         "checkable (unchecked, checked), with a menu (menu button, instant pop-up), an arrow; "
+         "a menu with a disabled item, a separator and a sub-menu",
+         [](QWidget *host) {
+             QToolButton *unchecked = toolButton(QStringLiteral("Unchecked"));
+             unchecked->setCheckable(true);
+             QToolButton *checked = toolButton(QStringLiteral("Checked"));
+             checked->setCheckable(true);
+             checked->setChecked(true);
+             QToolButton *split = toolButton(QStringLiteral("Menu button"));
+             split->setMenu(new QMenu(split));
+             split->setPopupMode(QToolButton::MenuButtonPopup);
+             QToolButton *instant = toolButton(QStringLiteral("Instant pop-up"));
+             instant->setMenu(new QMenu(instant));
+             instant->setPopupMode(QToolButton::InstantPopup);
+             QToolButton *arrow = toolButton(QString());
+             arrow->setArrowType(Qt::DownArrow);
+             for (QWidget *button :
+                  {static_cast<QWidget *>(unchecked), static_cast<QWidget *>(checked),
+                   static_cast<QWidget *>(split), static_cast<QWidget *>(instant),
+                   static_cast<QWidget *>(arrow)})
+                 host->layout()->addWidget(button);
+             auto *menu = new QMenu;
+             menu->setWindowFlags(Qt::Widget);
+             menu->addAction(QStringLiteral("Open"));
+             menu->addAction(QStringLiteral("Disabled item"))->setEnabled(false);
+             menu->addSeparator();
+             menu->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("Sub-item"));
+             host->layout()->addWidget(menu);
+         }},
+        {"tree", "Tree view with branches", "an open and a closed item with children",
+         [](QWidget *host) {
+             auto *tree = new QTreeWidget;
+             tree->setHeaderHidden(true);
+             auto *open = new QTreeWidgetItem(tree, {QStringLiteral("Open item")});
+             new QTreeWidgetItem(open, {QStringLiteral("Child")});
+             new QTreeWidgetItem(open, {QStringLiteral("Second child")});
+             auto *closed = new QTreeWidgetItem(tree, {QStringLiteral("Closed item")});
+             new QTreeWidgetItem(closed, {QStringLiteral("Hidden child")});
+             open->setExpanded(true);
+             tree->setFixedSize(220, 110);
+             host->layout()->addWidget(tree);
+         }},
+        {"scroll-bars", "Scroll bars",
+         "a horizontal and a vertical bar, and a list that scrolls "
+         "both ways",
+         [](QWidget *host) {
+             auto *horizontal = new QScrollBar(Qt::Horizontal);
+             horizontal->setRange(0, 100);
+             horizontal->setPageStep(20);
+             horizontal->setValue(30);
+             horizontal->setFixedWidth(200);
+             auto *vertical = new QScrollBar(Qt::Vertical);
+             vertical->setRange(0, 100);
+             vertical->setPageStep(20);
+             vertical->setValue(30);
+             vertical->setFixedHeight(120);
+             auto *list = new QListWidget;
+             for (int i = 1; i <= 12; ++i)
+                 list->addItem(QStringLiteral("Item %1 with a name longer than the list").arg(i));
+             list->setFixedSize(180, 110);
+             host->layout()->addWidget(horizontal);
+             host->layout()->addWidget(vertical);
+             host->layout()->addWidget(list);
+         }},
+        {"long-form", "Dialog with a long form",
+         "labels, inputs, choices and buttons in a form taller than its dialog",
+         [](QWidget *host) {
+             auto *dialog = new QDialog;
+             dialog->setWindowFlags(Qt::Widget);
+             auto *layout = new QVBoxLayout(dialog);
+             layout->addWidget(new QLabel(QStringLiteral("Account details")));
+             auto *area = new QScrollArea;
+             auto *form = new QWidget;
+             auto *rows = new QFormLayout(form);
+             rows->addRow(QStringLiteral("Name"), new QLineEdit(QStringLiteral("Ada Lovelace")));
+             auto *placeholder = new QLineEdit;
+             placeholder->setPlaceholderText(QStringLiteral("name@example.org"));
+             rows->addRow(QStringLiteral("Mail"), placeholder);
+             auto *combo = new QComboBox;
+             combo->addItems({QStringLiteral("Teacher"), QStringLiteral("Student")});
+             rows->addRow(QStringLiteral("Role"), combo);
+             auto *spin = new QSpinBox;
+             spin->setValue(30);
+             rows->addRow(QStringLiteral("Seats"), spin);
+             auto *date = new QDateEdit(QDate(2021, 3, 14));
+             rows->addRow(QStringLiteral("Start"), date);
+             rows->addRow(QString(), new QCheckBox(QStringLiteral("Record the lesson")));
+             auto *radio = new QRadioButton(QStringLiteral("Open to all"));
+             radio->setChecked(true);
+             rows->addRow(QString(), radio);
+             rows->addRow(QString(), new QRadioButton(QStringLiteral("Invited only")));
+             auto *notes = new QPlainTextEdit(QStringLiteral("Notes for the class"));
+             notes->setFixedHeight(60);
+             rows->addRow(QStringLiteral("Notes"), notes);
+             rows->addRow(QStringLiteral("Room"), new QLineEdit(QStringLiteral("A-101")));
+             auto *disabled = new QLineEdit(QStringLiteral("Read from the school"));
+             disabled->setEnabled(false);
+             rows->addRow(QStringLiteral("School"), disabled);
+             area->setWidget(form);
+             area->setWidgetResizable(true);
+             area->setFixedSize(300, 200);
+             layout->addWidget(area);
+             layout->addWidget(
+                 new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+             host->layout()->addWidget(dialog);
+         }},
+    };
+    return scenes;
+}
+
+const QStringList &stockStates()
+{
+    static const QStringList states = {
+        QStringLiteral("without a stylesheet"),
+        QStringLiteral("application-wide stylesheet"),
+        QStringLiteral("restored by the screen"),
+    };
+    return states;
+}
+
+QImage renderStock(const TavLook &look, int image)
+{
+    const auto scene
+        = std::find_if(stockScenes().cbegin(), stockScenes().cend(), [&look](const StockScene &s) {
+              return look.id == QStringLiteral("stock-") + QLatin1String(s.id);
+          });
+    if (scene == stockScenes().cend())
+        return QImage();
+    const QString installed = qApp->styleSheet();
+    if (image == 0)
+        qApp->setStyleSheet(QString());
+    QImage result;
+    {
+        QScopedPointer<QWidget> host(tavNewLookHost());
+        if (image == 2)
+            host->setStyleSheet(TavLooks::restoringSheet());
+        scene->build(host.data());
+        tavShowLookHost(host.data());
+        result = tavDrawLookHost(host.data());
+    }
+    if (image == 0)
+        qApp->setStyleSheet(installed);
+    return result;
+}
+
+} // namespace
+
+namespace TavLooks {
+
+const QStringList &composedSheets()
+{
+    static const QStringList sheets = {
+        QStringLiteral(":/qss/global.qss"),
+        Catalogue,
+        QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
+        QStringLiteral(":/qss/global_im.qss"),
+    };
+    return sheets;
+}
+
+const QStringList &siblingSheets()
+{
+    static const QStringList sheets = {
+        OlderCatalogue,
+        QStringLiteral(":/qss/global_QScrollBar.qss"),
+        QStringLiteral(":/qss/resourceplugins/CloudDiskPlugin/CloudDiskStaticWidget.qss"),
+    };
+    return sheets;
+}
+
+QStringList screenSheets()
+{
+    QStringList sheets;
+    QDirIterator it(QStringLiteral(":/im/qss"), {QStringLiteral("*.qss")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sheets.append(it.next());
+    std::sort(sheets.begin(), sheets.end());
+    return sheets;
+}
+
+QString restoringSheet()
+{
+    return QStringLiteral(
+        "/* Checkable tool buttons and a tab bar's scroll buttons draw the style's own frame:\n"
+        "   checked shows, and the arrows stand on a ground of their own. */\n"
+        "QTabBar QToolButton, QToolButton[checkable=\"true\"] { border-style: native; }\n"
+        "/* Horizontal scroll bars as thick as the vertical ones are wide. */\n"
+        "QScrollBar:horizontal { height: 10px; margin: 0px 2px 0px 2px; }\n");
+}
+
+QVector<TavLook> all()
+{
+    // The composed sheets as the theme installed them, theme references replaced: the installed
+    // stylesheet is their texts joined, in order.
+    QMap<QString, TavLookSheet> composed;
+    const QString installed = qApp->styleSheet();
+    int offset = 0;
+    for (const QString &path : composedSheets()) {
+        const TavLookSheet file = TavLookSheet::load(path);
+        QString text = file.text;
+        if (QStringView(installed).mid(offset, text.size()) == text)
+            offset += text.size();
+        else if (path == composedSheets().constLast() && offset > 0)
+            text = installed.mid(offset);
+        composed.insert(path, text == file.text ? file : TavLookSheet::read(path, text));
+    }
+
+    LookList looks;
+    // The style catalogue's names first, each on a widget of its type.
+    const TavLookSheet catalogue = composed.value(Catalogue);
+    addCatalogue(&looks, catalogue, QStringLiteral("PropertyStyle_Morvela"), CatalogueGroup,
+                 QStringLiteral("catalogue-"), QString());
+    for (const QString &path : composedSheets()) {
+        if (path != Catalogue)
+            addRules(&looks, composed.value(path));
+    }
+    // The catalogue's rules without a style name belong with the application-wide rules.
+    QVector<TavLook> ordered;
+    const QVector<TavLook> made = looks.looks();
+    for (const TavLook &look : made) {
+        if (look.group == CatalogueGroup)
+            ordered.append(look);
+    }
+    for (const QString &path : composedSheets()) {
+        for (const TavLook &look : made) {
+            if (look.group == RulesGroup && look.file == path)
+                ordered.append(look);
+        }
+    }
+
+    LookList rest;
+    for (const QString &path : screenSheets()) {
+        const QString relative = path.mid(QStringLiteral(":/im/qss/").size());
+        const QString directory = relative.contains(QLatin1Char('/'))
+            ? relative.left(relative.lastIndexOf(QLatin1Char('/')))
+            : QStringLiteral("(top level)");
+        addScreen(&rest, TavLookSheet::load(path), ScreenGroup, directory,
+                  QStringLiteral("screen-") + idOf(relative.chopped(4)));
+    }
+    for (const QString &path : siblingSheets()) {
+        const TavLookSheet sheet = TavLookSheet::load(path);
+        if (path == OlderCatalogue) {
+            addCatalogue(&rest, sheet, QStringLiteral("PropertyStyle"), SiblingGroup,
+                         QStringLiteral("older-"), sheet.text);
+        } else {
+            addScreen(&rest, sheet, SiblingGroup, QFileInfo(path).fileName(),
+                      QStringLiteral("sibling-") + idOf(baseName(path)));
+        }
+    }
+    for (const StockScene &scene : stockScenes()) {
+        TavLook look;
+        look.kind = TavLook::Stock;
+        look.id = QStringLiteral("stock-") + QLatin1String(scene.id);
+        look.group = StockGroup;
+        look.section = QStringLiteral("no style name");
+        look.title = QLatin1String(scene.title);
+        look.description = QLatin1String(scene.what);
+        for (const QString &state : stockStates())
+            look.images.append({state, {}});
+        look.images[2].selectors = restoringSheet()
+                                       .split(QLatin1Char('\n'))
+                                       .filter(QRegularExpression(QStringLiteral("^\\w")));
+        rest.add(look);
+    }
+    return ordered + rest.looks();
+}
+
+QVector<TavNamedPicture> pictures()
+{
+    QVector<TavNamedPicture> result;
+    QStringList seen;
+    QStringList sheets = composedSheets() + siblingSheets() + screenSheets();
+    for (const QString &path : qAsConst(sheets)) {
+        const TavLookSheet sheet = TavLookSheet::read(path, filled(TavLookSheet::load(path).text));
+        for (const TavNamedPicture &picture : sheet.pictures()) {
+            if (picture.path.isEmpty() || seen.contains(picture.path))
+                continue;
+            seen.append(picture.path);
+            result.append(picture);
+        }
+    }
+    return result;
+}
+
+QImage render(const TavLook &look, int image)
+{
+    if (look.kind == TavLook::Stock)
+        return renderStock(look, image);
+    const TavLookTree tree(look);
+    return tree.render(image, look.screenSheet);
+}
+
+} // namespace TavLooks
+
+namespace TavLooks {
+
+void prepareProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char *name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        qunsetenv(name);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales, by the factor the environment above no longer sets: 1 here.
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+#endif
+}
+
+QStringList prepareApplication()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setCursorFlashTime(0);
+    QStringList families;
+    for (const char *path : {":/font/NotoSans-Regular.ttf", ":/font/NotoSans-Medium.ttf",
+                             ":/font/NotoSans-SemiBold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QLatin1String(path));
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!families.contains(family))
+                families.append(family);
+        }
+    }
+    if (!families.isEmpty()) {
+        QFont font(QStringLiteral("Noto Sans"));
+        font.setPixelSize(12);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        QApplication::setFont(font);
+    }
+    return families;
+}
+
+} // namespace TavLooks

@@ -1,0 +1,287 @@
+#include "tavlooksheet.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace QCss;
+
+namespace {
+
+// Qt's names of the states, by the bits its parser gives them.
+QString stateName(const Pseudo &pseudo)
+{
+    return (pseudo.negated ? QStringLiteral("!") : QString()) + pseudo.name.toLower();
+}
+
+TavSelectorPart partOf(const BasicSelector &basic, bool last)
+{
+    TavSelectorPart part;
+    part.className = basic.elementName == QLatin1String("*") ? QString() : basic.elementName;
+    part.objectName = basic.ids.value(0);
+    for (const AttributeSelector &attribute : basic.attributeSelectors) {
+        const QPair<QString, QString> test(attribute.name, attribute.value);
+        if (attribute.valueMatchCriterium == AttributeSelector::MatchIncludes)
+            part.words.append(test);
+        else
+            part.equals.append(test);
+    }
+    for (int i = 0; i < basic.pseudos.size(); ++i) {
+        const Pseudo &pseudo = basic.pseudos.at(i);
+        // As the engine reads it: the first pseudo of the last part, of no known state, names
+        // the sub-control; an unknown pseudo anywhere else tests nothing Qt knows.
+        if (pseudo.type == PseudoClass_Unknown) {
+            if (last && i == 0)
+                part.subControl = pseudo.name.toLower();
+            continue;
+        }
+        part.states.append(stateName(pseudo));
+    }
+    return part;
+}
+
+struct Banner
+{
+    int position;
+    QString title;
+};
+
+QVector<Banner> bannersOf(const QString &text)
+{
+    static const QRegularExpression banner(QStringLiteral("/\\*-{20,}\\s*([^*]*?)\\s*-{20,}\\*/"));
+    QVector<Banner> result;
+    for (auto it = banner.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result.append({int(match.capturedStart()), match.captured(1)});
+    }
+    return result;
+}
+
+// The section each banner leaves open after it: "Begin" and "Start" open one, "End" closes it, a
+// second "Begin" of the open section closes it too, and a bare title opens one that runs on.
+// Repeated titles are numbered; what stands outside every section is named by where it is.
+QStringList sectionAfterBanners(const QVector<Banner> &banners, QStringList *sections)
+{
+    QStringList after;
+    QString open;
+    QString last;
+    QMap<QString, int> seen;
+    for (const Banner &banner : banners) {
+        QString title = banner.title;
+        bool opens = true;
+        if (title.endsWith(QLatin1String(" Begin")) || title.endsWith(QLatin1String(" Start")))
+            title.chop(6);
+        else if (title.endsWith(QLatin1String(" End"))) {
+            title.chop(4);
+            opens = false;
+        }
+        // While a section is open, a banner of its own title can only close it.
+        if (opens && !open.isEmpty()
+            && (open == title || open.startsWith(title + QLatin1String(" ("))))
+            opens = false;
+        if (opens) {
+            const int count = ++seen[title];
+            open = count == 1 ? title : QStringLiteral("%1 (%2)").arg(title).arg(count);
+            sections->append(open);
+            last = open;
+        } else {
+            open.clear();
+        }
+        after.append(open.isEmpty() ? QStringLiteral("after %1").arg(last) : open);
+    }
+    return after;
+}
+
+} // namespace
+
+QString TavSelectorPart::text() const
+{
+    QString result = className;
+    if (!objectName.isEmpty())
+        result += QLatin1Char('#') + objectName;
+    for (const auto &test : equals) {
+        result += test.second.isEmpty()
+            ? QStringLiteral("[%1]").arg(test.first)
+            : QStringLiteral("[%1=\"%2\"]").arg(test.first, test.second);
+    }
+    for (const auto &test : words) {
+        result += test.first == QLatin1String("class")
+            ? QLatin1Char('.') + test.second
+            : QStringLiteral("[%1~=\"%2\"]").arg(test.first, test.second);
+    }
+    if (!subControl.isEmpty())
+        result += QStringLiteral("::") + subControl;
+    for (const QString &state : states)
+        result += QLatin1Char(':') + state;
+    return result.isEmpty() ? QStringLiteral("*") : result;
+}
+
+QString tavResourcePath(const QString &url)
+{
+    if (url.startsWith(QLatin1Char(':')) && !url.startsWith(QLatin1String(":/")))
+        return QStringLiteral(":/") + url.mid(1);
+    return url;
+}
+
+QVector<TavNamedPicture> tavPicturesOf(const QVector<Declaration> &declarations)
+{
+    int width = -1;
+    int height = -1;
+    for (const Declaration &declaration : declarations) {
+        const QString property = declaration.d->property;
+        if (declaration.d->values.isEmpty())
+            continue;
+        bool ok = false;
+        const int length = declaration.d->values.constFirst()
+                               .variant.toString()
+                               .remove(QLatin1String("px"))
+                               .toInt(&ok);
+        if (!ok)
+            continue;
+        if (property == QLatin1String("width") || property == QLatin1String("min-width"))
+            width = qMax(width, length);
+        else if (property == QLatin1String("height") || property == QLatin1String("min-height"))
+            height = qMax(height, length);
+    }
+    QVector<TavNamedPicture> result;
+    for (const Declaration &declaration : declarations) {
+        const QVector<Value> &values = declaration.d->values;
+        for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i).type != Value::Uri)
+                continue;
+            TavNamedPicture picture;
+            picture.path = tavResourcePath(values.at(i).variant.toString());
+            picture.property = declaration.d->property;
+            if (picture.property == QLatin1String("border-image")) {
+                // The slices, top, right, bottom and left, then a middle to stretch.
+                int slices[4] = {0, 0, 0, 0};
+                int count = 0;
+                for (int j = i + 1; j < values.size() && count < 4; ++j) {
+                    const QString number
+                        = values.at(j).variant.toString().remove(QLatin1String("px"));
+                    bool ok = false;
+                    const int slice = number.toInt(&ok);
+                    if (!ok)
+                        break;
+                    slices[count++] = slice;
+                }
+                if (count > 0) {
+                    for (int j = count; j < 4; ++j)
+                        slices[j] = slices[j == 3 ? 1 : j % 2];
+                    picture.size = QSize(slices[1] + slices[3] + 16, slices[0] + slices[2] + 16);
+                }
+            } else if (width > 0 || height > 0) {
+                picture.size = QSize(width > 0 ? width : height, height > 0 ? height : width);
+            }
+            result.append(picture);
+        }
+    }
+    return result;
+}
+
+TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
+{
+    TavLookSheet sheet;
+    sheet.path = path;
+    sheet.text = text;
+
+    const QVector<Banner> banners = bannersOf(text);
+    const QStringList sectionAfter = sectionAfterBanners(banners, &sheet.sections);
+    const auto sectionAt = [&](int position) {
+        QString section = banners.isEmpty() ? QString() : QStringLiteral("before the first banner");
+        for (int i = 0; i < banners.size() && banners.at(i).position < position; ++i)
+            section = sectionAfter.at(i);
+        return section;
+    };
+
+    // Parser::parse() as Qt writes it, rule by rule, keeping where each selector stands.
+    Parser parser(text);
+    const auto skipSpace = [&parser] {
+        while (parser.test(S) || parser.test(CDO) || parser.test(CDC)) { }
+    };
+    skipSpace();
+    bool ok = true;
+    while (ok && parser.hasNext()) {
+        if (parser.testRuleset()) {
+            const int first = parser.index - 1;
+            StyleRule rule;
+            if (!parser.parseRuleset(&rule)) {
+                ok = false;
+                break;
+            }
+            // The selectors' text, from their symbols up to the opening brace.
+            QStringList texts {QString()};
+            for (int i = first; i < parser.symbols.size(); ++i) {
+                const Symbol &symbol = parser.symbols.at(i);
+                if (symbol.token == LBRACE)
+                    break;
+                if (symbol.token == COMMA)
+                    texts.append(QString());
+                else if (symbol.token == S)
+                    texts.last() += QLatin1Char(' ');
+                else
+                    texts.last() += symbol.lexem();
+            }
+            const int start = parser.symbols.at(first).start;
+            TavSheetRule sheetRule;
+            sheetRule.line = int(QStringView(text).left(start).count(QLatin1Char('\n'))) + 1;
+            sheetRule.section = sectionAt(start);
+            for (int i = 0; i < rule.selectors.size(); ++i) {
+                TavSelector selector;
+                selector.text = texts.value(i).simplified();
+                selector.line = sheetRule.line;
+                selector.declarations = rule.declarations;
+                const QVector<BasicSelector> &basics = rule.selectors.at(i).basicSelectors;
+                for (int j = 0; j < basics.size(); ++j) {
+                    TavSelectorPart part = partOf(basics.at(j), j == basics.size() - 1);
+                    part.directChild = j > 0
+                        && basics.at(j - 1).relationToNext
+                            == BasicSelector::MatchNextSelectorIfParent;
+                    selector.parts.append(part);
+                }
+                if (selector.text.isEmpty()) {
+                    QStringList parts;
+                    for (const TavSelectorPart &part : qAsConst(selector.parts))
+                        parts.append(part.text());
+                    selector.text = parts.join(QLatin1Char(' '));
+                }
+                sheetRule.selectors.append(selector);
+            }
+            sheet.rules.append(sheetRule);
+        } else if (parser.test(ATKEYWORD_SYM)) {
+            // At-rules style no widget; skip them as Qt does.
+            ok = parser.until(RBRACE);
+        } else {
+            ok = false;
+        }
+        skipSpace();
+    }
+    sheet.parsed = ok;
+    return sheet;
+}
+
+TavLookSheet TavLookSheet::load(const QString &path)
+{
+    QFile file(path);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return read(path, QString::fromUtf8(bytes));
+}
+
+QVector<TavNamedPicture> TavLookSheet::pictures() const
+{
+    QVector<TavNamedPicture> result;
+    QStringList seen;
+    for (const TavSheetRule &rule : rules) {
+        if (rule.selectors.isEmpty())
+            continue;
+        for (const TavNamedPicture &picture :
+             tavPicturesOf(rule.selectors.constFirst().declarations)) {
+            if (seen.contains(picture.path))
+                continue;
+            seen.append(picture.path);
+            result.append(picture);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,1402 @@
+#include "tavlooktree_p.h"
+
+#include "clientwidgets.h"
+#include "tavstandins.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <type_traits>
+
+namespace {
+
+// The order in which states are named and applied: a pop-up opens first, a disabled widget
+// takes no hover.
+const QStringList &stateOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("open"),  QStringLiteral("checked"), QStringLiteral("focus"),
+        QStringLiteral("hover"), QStringLiteral("pressed"), QStringLiteral("disabled"),
+    };
+    return order;
+}
+
+QString stateLabel(const QSet<QString> &states)
+{
+    QStringList names;
+    for (const QString &state : stateOrder()) {
+        if (states.contains(state))
+            names.append(state);
+    }
+    return names.isEmpty() ? QStringLiteral("normal") : names.join(QStringLiteral(" + "));
+}
+
+// A widget of the tree: a Qt class, or a class of the client above one (the engine reads the
+// class names from the meta-object), painting its name where it has no content of its own.
+template<class Base> class LookWidget : public Base
+{
+public:
+    LookWidget(const QMetaObject *meta, QWidget *parent)
+        : Base(parent)
+        , m_meta(meta)
+    {
+    }
+    const QMetaObject *metaObject() const override { return m_meta; }
+
+    void setCaption(const QString &caption, bool centred)
+    {
+        m_caption = caption;
+        m_centred = centred;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Base::paintEvent(event);
+        if (m_caption.isEmpty())
+            return;
+        QPainter painter(this);
+        painter.setPen(this->palette().color(this->foregroundRole()));
+        painter.setFont(this->font());
+        const QRect area = this->contentsRect().adjusted(6, 3, -6, -3);
+        painter.drawText(area, (m_centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop),
+                         m_caption);
+    }
+
+private:
+    const QMetaObject *m_meta;
+    QString m_caption;
+    bool m_centred = false;
+};
+
+void setCaption(QWidget *widget, const QString &caption, bool centred)
+{
+    if (auto *plain = dynamic_cast<LookWidget<QWidget> *>(widget))
+        plain->setCaption(caption, centred);
+    else if (auto *frame = dynamic_cast<LookWidget<QFrame> *>(widget))
+        frame->setCaption(caption, centred);
+    else if (auto *dialog = dynamic_cast<LookWidget<QDialog> *>(widget))
+        dialog->setCaption(caption, centred);
+}
+
+struct QtClass
+{
+    const QMetaObject *meta;
+    std::function<QWidget *(const QMetaObject *, QWidget *)> create;
+};
+
+template<class T> QtClass qtClass()
+{
+    return {&T::staticMetaObject, [](const QMetaObject *meta, QWidget *parent) -> QWidget * {
+                return new LookWidget<T>(meta, parent);
+            }};
+}
+
+// The Qt classes that selectors name and the tree can make; abstract ones are made of a concrete
+// subclass (aliases below).
+const QMap<QString, QtClass> &qtClasses()
+{
+    static const QMap<QString, QtClass> classes = {
+        {QStringLiteral("QWidget"), qtClass<QWidget>()},
+        {QStringLiteral("QFrame"), qtClass<QFrame>()},
+        {QStringLiteral("QLabel"), qtClass<QLabel>()},
+        {QStringLiteral("QPushButton"), qtClass<QPushButton>()},
+        {QStringLiteral("QToolButton"), qtClass<QToolButton>()},
+        {QStringLiteral("QCheckBox"), qtClass<QCheckBox>()},
+        {QStringLiteral("QRadioButton"), qtClass<QRadioButton>()},
+        {QStringLiteral("QLineEdit"), qtClass<QLineEdit>()},
+        {QStringLiteral("QTextEdit"), qtClass<QTextEdit>()},
+        {QStringLiteral("QPlainTextEdit"), qtClass<QPlainTextEdit>()},
+        {QStringLiteral("QTextBrowser"), qtClass<QTextBrowser>()},
+        {QStringLiteral("QComboBox"), qtClass<QComboBox>()},
+        {QStringLiteral("QSpinBox"), qtClass<QSpinBox>()},
+        {QStringLiteral("QDoubleSpinBox"), qtClass<QDoubleSpinBox>()},
+        {QStringLiteral("QDateEdit"), qtClass<QDateEdit>()},
+        {QStringLiteral("QTimeEdit"), qtClass<QTimeEdit>()},
+        {QStringLiteral("QDateTimeEdit"), qtClass<QDateTimeEdit>()},
+        {QStringLiteral("QCalendarWidget"), qtClass<QCalendarWidget>()},
+        {QStringLiteral("QSlider"), qtClass<QSlider>()},
+        {QStringLiteral("QScrollBar"), qtClass<QScrollBar>()},
+        {QStringLiteral("QProgressBar"), qtClass<QProgressBar>()},
+        {QStringLiteral("QScrollArea"), qtClass<QScrollArea>()},
+        {QStringLiteral("QListView"), qtClass<QListView>()},
+        {QStringLiteral("QListWidget"), qtClass<QListWidget>()},
+        {QStringLiteral("QTreeView"), qtClass<QTreeView>()},
+        {QStringLiteral("QTreeWidget"), qtClass<QTreeWidget>()},
+        {QStringLiteral("QTableView"), qtClass<QTableView>()},
+        {QStringLiteral("QTableWidget"), qtClass<QTableWidget>()},
+        {QStringLiteral("QTabWidget"), qtClass<QTabWidget>()},
+        {QStringLiteral("QTabBar"), qtClass<QTabBar>()},
+        {QStringLiteral("QStackedWidget"), qtClass<QStackedWidget>()},
+        {QStringLiteral("QGroupBox"), qtClass<QGroupBox>()},
+        {QStringLiteral("QMenu"), qtClass<QMenu>()},
+        {QStringLiteral("QDialog"), qtClass<QDialog>()},
+        {QStringLiteral("QMainWindow"), qtClass<QMainWindow>()},
+        {QStringLiteral("QGraphicsView"), qtClass<QGraphicsView>()},
+        {QStringLiteral("QSplitter"), qtClass<QSplitter>()},
+        {QStringLiteral("QDialogButtonBox"), qtClass<QDialogButtonBox>()},
+    };
+    return classes;
+}
+
+QString concreteClass(const QString &name)
+{
+    static const QMap<QString, QString> aliases = {
+        {QStringLiteral("QAbstractButton"), QStringLiteral("QPushButton")},
+        {QStringLiteral("QAbstractItemView"), QStringLiteral("QListView")},
+        {QStringLiteral("QAbstractScrollArea"), QStringLiteral("QScrollArea")},
+        {QStringLiteral("QAbstractSpinBox"), QStringLiteral("QSpinBox")},
+        {QStringLiteral("QAbstractSlider"), QStringLiteral("QSlider")},
+    };
+    return aliases.value(name, name);
+}
+
+bool isQtClass(const QString &name)
+{
+    return qtClasses().contains(concreteClass(name));
+}
+
+bool inherits(const QString &type, const char *base)
+{
+    const auto it = qtClasses().constFind(type);
+    if (it == qtClasses().cend())
+        return false;
+    for (const QMetaObject *meta = it->meta; meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), base) == 0)
+            return true;
+    }
+    return false;
+}
+
+// What a name says about the widget it belongs to: object names, class words and the client's
+// class names follow the habits of the client's code ("closeBtn", "titleLabel", "TavMenuEx").
+QString classFromName(const QString &name, bool className)
+{
+    const QString lower = name.toLower();
+    const auto ends
+        = [&lower](const char *suffix) { return lower.endsWith(QLatin1String(suffix)); };
+    const auto has = [&lower](const char *word) { return lower.contains(QLatin1String(word)); };
+    if (has("combobox") || (!className && has("combo")))
+        return QStringLiteral("QComboBox");
+    if (has("plaintextedit"))
+        return QStringLiteral("QPlainTextEdit");
+    if (has("textedit") || has("textbrowser"))
+        return QStringLiteral("QTextEdit");
+    if (has("lineedit") || (!className && (ends("edit") || ends("input"))))
+        return QStringLiteral("QLineEdit");
+    if (has("toolbutton") || lower.startsWith(QLatin1String("toolbtn")))
+        return QStringLiteral("QToolButton");
+    if (has("checkbox"))
+        return QStringLiteral("QCheckBox");
+    if (has("radiobutton") || (!className && has("radio")))
+        return QStringLiteral("QRadioButton");
+    if (className ? ends("button") : (has("btn") || has("button")))
+        return QStringLiteral("QPushButton");
+    if (className ? ends("label")
+                  : (has("label") || has("lbl") || ends("line") || ends("spliter")
+                     || ends("splitter") || ends("separator")))
+        return QStringLiteral("QLabel");
+    if (has("scrollarea"))
+        return QStringLiteral("QScrollArea");
+    if (ends("menu") || ends("menuex"))
+        return QStringLiteral("QMenu");
+    if (has("graphicsview"))
+        return QStringLiteral("QGraphicsView");
+    if (!className && (has("listview") || has("listwidget")))
+        return QStringLiteral("QListWidget");
+    if (ends("slider"))
+        return QStringLiteral("QSlider");
+    if (has("progressbar"))
+        return QStringLiteral("QProgressBar");
+    if (!className && has("tabwidget"))
+        return QStringLiteral("QTabWidget");
+    if (!className && has("stacked"))
+        return QStringLiteral("QStackedWidget");
+    return QString();
+}
+
+// What a sub-control says about the widget that has it.
+QString classFromSubControls(const QSet<QString> &subControls)
+{
+    static const QVector<QPair<const char *, const char *>> owners = {
+        {"indicator", "QCheckBox"},  {"drop-down", "QComboBox"},
+        {"down-arrow", "QComboBox"}, {"chunk", "QProgressBar"},
+        {"groove", "QSlider"},       {"handle", "QSlider"},
+        {"tab", "QTabBar"},          {"pane", "QTabWidget"},
+        {"tab-bar", "QTabWidget"},   {"item", "QListView"},
+        {"separator", "QMenu"},      {"right-arrow", "QMenu"},
+        {"up-button", "QSpinBox"},   {"menu-indicator", "QPushButton"},
+        {"add-line", "QScrollBar"},  {"sub-line", "QScrollBar"},
+    };
+    for (const auto &owner : owners) {
+        if (subControls.contains(QLatin1String(owner.first)))
+            return QLatin1String(owner.second);
+    }
+    return QString();
+}
+
+bool isButton(const QString &type)
+{
+    return inherits(type, "QAbstractButton");
+}
+
+bool isComboBox(const QString &type)
+{
+    return inherits(type, "QComboBox");
+}
+
+bool isSlider(const QString &type)
+{
+    return inherits(type, "QAbstractSlider");
+}
+
+bool isDateEdit(const QString &type)
+{
+    return inherits(type, "QDateTimeEdit");
+}
+
+bool isItemView(const QString &type)
+{
+    return inherits(type, "QAbstractItemView");
+}
+
+bool isScrollArea(const QString &type)
+{
+    return inherits(type, "QAbstractScrollArea");
+}
+
+// Lays its widgets out in rows, as wide as they ask to be, wrapping before a given width: a
+// tree of any shape stays in view without a layout written for it.
+class FlowLayout : public QLayout
+{
+public:
+    FlowLayout(QWidget *parent, int wrapWidth, const QMargins &margins)
+        : QLayout(parent)
+        , m_wrapWidth(wrapWidth)
+    {
+        setContentsMargins(margins);
+        setSpacing(8);
+    }
+    ~FlowLayout() override
+    {
+        while (QLayoutItem *item = takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem *item) override { m_items.append(item); }
+    int count() const override { return m_items.size(); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override
+    {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    QSize sizeHint() const override { return arrange(QRect(0, 0, m_wrapWidth, 0), false); }
+    QSize minimumSize() const override { return sizeHint(); }
+    void setGeometry(const QRect &rect) override
+    {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    static QSize itemSize(QLayoutItem *item, int width)
+    {
+        QSize size = item->sizeHint().expandedTo(item->minimumSize());
+        if (!size.isValid())
+            size = QSize(120, 40);
+        return size.boundedTo(QSize(width, 360)).expandedTo(QSize(1, 1));
+    }
+
+    QSize arrange(const QRect &rect, bool place) const
+    {
+        const QMargins margins = contentsMargins();
+        const int left = rect.x() + margins.left();
+        const int right = rect.x() + qMax(rect.width(), m_wrapWidth) - margins.right();
+        int x = left;
+        int y = rect.y() + margins.top();
+        int rowHeight = 0;
+        int widest = 0;
+        for (QLayoutItem *item : m_items) {
+            if (item->isEmpty())
+                continue;
+            const QSize size = itemSize(item, right - left);
+            if (x > left && x + size.width() > right) {
+                x = left;
+                y += rowHeight + spacing();
+                rowHeight = 0;
+            }
+            if (place)
+                item->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + spacing();
+            widest = qMax(widest, x - spacing() - rect.x());
+            rowHeight = qMax(rowHeight, size.height());
+        }
+        return QSize(widest + margins.right(), y + rowHeight + margins.bottom() - rect.y());
+    }
+
+    QVector<QLayoutItem *> m_items;
+    int m_wrapWidth;
+};
+
+// What shows through where a look draws no ground: white and grey squares, so that white,
+// light grey and translucent grounds all stand out.
+void paintGround(QPainter *painter, const QRect &area)
+{
+    constexpr int square = 16;
+    painter->fillRect(area, Qt::white);
+    for (int y = area.top() - area.top() % square; y <= area.bottom(); y += square) {
+        for (int x = area.left() - area.left() % square; x <= area.right(); x += square) {
+            if ((x / square + y / square) % 2)
+                painter->fillRect(QRect(x, y, square, square) & area, QColor(0xDC, 0xDC, 0xDC));
+        }
+    }
+}
+
+// The top of a look: the screen the client would show, on the ground above.
+class LookHost : public LookWidget<QWidget>
+{
+public:
+    LookHost()
+        : LookWidget<QWidget>(&QWidget::staticMetaObject, nullptr)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        {
+            QPainter painter(this);
+            paintGround(&painter, rect());
+        }
+        LookWidget<QWidget>::paintEvent(event);
+    }
+};
+
+void sendHover(QWidget *widget, const QPoint &position)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        w->setAttribute(Qt::WA_UnderMouse, true);
+        if (w->isWindow())
+            break;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // The global position as Qt 5's events gave it: the local one.
+    QHoverEvent enter(QEvent::HoverEnter, position, position, QPoint(-1, -1));
+    QCoreApplication::sendEvent(widget, &enter);
+    QHoverEvent move(QEvent::HoverMove, position, position, position);
+    QCoreApplication::sendEvent(widget, &move);
+#else
+    QHoverEvent enter(QEvent::HoverEnter, position, QPoint(-1, -1));
+    QCoreApplication::sendEvent(widget, &enter);
+    QHoverEvent move(QEvent::HoverMove, position, position);
+    QCoreApplication::sendEvent(widget, &move);
+#endif
+    QMouseEvent mouse(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &mouse);
+}
+
+QPoint handleCentre(QAbstractSlider *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = false;
+    const bool scrollBar = qobject_cast<QScrollBar *>(slider);
+    option.subControls = QStyle::SC_All;
+    const QRect handle = slider->style()->subControlRect(
+        scrollBar ? QStyle::CC_ScrollBar : QStyle::CC_Slider, &option,
+        scrollBar ? QStyle::SC_ScrollBarSlider : QStyle::SC_SliderHandle, slider);
+    return handle.isValid() ? handle.center() : slider->rect().center();
+}
+
+// Where a state is put on: an item or tab of a view or bar, a handle, or the widget itself.
+QPoint statePoint(QWidget *widget, const TavLookNode &node, QWidget **target)
+{
+    *target = widget;
+    // Over an item that is not the current one, whose selected look would cover the hover.
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        const int rows = view->model() ? view->model()->rowCount() : 0;
+        if (rows > 0) {
+            *target = view->viewport();
+            int row = 0;
+            while (row + 1 < rows && view->currentIndex().row() == row)
+                ++row;
+            return view->visualRect(view->model()->index(row, 0)).center();
+        }
+    }
+    if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+        if (node.subControls.contains(QStringLiteral("tab")) && bar->count() > 1)
+            return bar->tabRect(1).center();
+    }
+    if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+        return handleCentre(slider);
+    // Over a combo box's arrow, and over a check box's or radio button's indicator, which have
+    // hover rules of their own.
+    if (qobject_cast<QComboBox *>(widget))
+        return QPoint(widget->width() - 8, widget->height() / 2);
+    if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
+        return QPoint(6, widget->height() / 2);
+    return widget->rect().center();
+}
+
+// The label of a look's picture file names: letters, digits and a few marks.
+QString fileNameOf(const QString &text)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            name += c;
+        else if (c == QLatin1Char('_') || c == QLatin1Char('.') || c == QLatin1Char('-'))
+            name += c;
+        else if (!name.endsWith(QLatin1Char('-')))
+            name += QLatin1Char('-');
+    }
+    while (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+QString TavLookImage::fileName() const
+{
+    return fileNameOf(state);
+}
+
+TavLookTree::TavLookTree(const TavLook &look)
+    : m_look(look)
+{
+    if (look.kind == TavLook::StyleName)
+        m_styleName = look.title;
+
+    struct Placed
+    {
+        int node;
+        TavSelectorPart part;
+    };
+    QVector<QVector<Placed>> placed;
+    QVector<QPair<int, QString>> declaredProperties;
+    for (const TavSelector &selector : qAsConst(m_look.selectors)) {
+        QVector<Placed> parts;
+        int parent = -1;
+        for (const TavSelectorPart &part : selector.parts) {
+            parent = nodeFor(parent, part);
+            parts.append({parent, part});
+        }
+        placed.append(parts);
+        for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
+            if (!picture.path.isEmpty())
+                continue;
+            const QString note = QStringLiteral("%1: %2: url() names no picture; Qt draws none and "
+                                                "warns \"QFSFileEngine::open: No file name "
+                                                "specified\"")
+                                     .arg(selector.text, picture.property);
+            if (!m_notes.contains(note))
+                m_notes.append(note);
+        }
+        // What the rules of a widget itself (not of a sub-control) say it shows.
+        if (!parts.isEmpty() && parts.constLast().part.subControl.isEmpty()) {
+            TavLookNode &node = m_nodes[parts.constLast().node];
+            for (const QCss::Declaration &declaration : selector.declarations) {
+                const QString property = declaration.d->property;
+                if (property == QLatin1String("color")
+                    || property.startsWith(QLatin1String("font")))
+                    node.content.insert(QStringLiteral("text"));
+                if (property.startsWith(QLatin1String("qproperty-")))
+                    declaredProperties.append(qMakePair(parts.constLast().node, property.mid(10)));
+            }
+            for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
+                if (picture.property == QLatin1String("image") && !picture.path.isEmpty()) {
+                    node.content.insert(QStringLiteral("picture"));
+                    if (!node.pictureSize.isValid())
+                        node.pictureSize
+                            = picture.size.isValid() ? picture.size : TavStandIns::defaultSize();
+                }
+            }
+        }
+    }
+    for (TavLookNode &node : m_nodes) {
+        node.pictureOnly = node.content.contains(QStringLiteral("picture"))
+            && !node.content.contains(QStringLiteral("text"));
+        node.content.remove(QStringLiteral("picture"));
+        node.content.remove(QStringLiteral("text"));
+    }
+    resolveTypes();
+    for (const TavLookNode &node : qAsConst(m_nodes)) {
+        if (node.content.contains(QStringLiteral("styled-items"))) {
+            m_notes.append(QStringLiteral(
+                "the rules of the list's items take effect only with a QStyledItemDelegate on the "
+                "combo box (its own delegate draws items without the style sheet): the pictures "
+                "set one, as the client must"));
+            break;
+        }
+    }
+    // Properties that the client's classes declare for "qproperty-" declarations; the widgets
+    // here are made of Qt's classes, which do not.
+    for (const auto &declared : qAsConst(declaredProperties)) {
+        const TavLookNode &node = m_nodes.at(declared.first);
+        const QMetaObject *meta = qtClasses().value(node.type).meta;
+        if (meta && meta->indexOfProperty(declared.second.toLatin1()) >= 0)
+            continue;
+        const QString note
+            = QStringLiteral("qproperty-%1 sets the property \"%1\" that the "
+                             "client's %2 declares; a %3 here has none, so the "
+                             "pictures leave it out")
+                  .arg(declared.second,
+                       node.identity.className.isEmpty() ? node.label : node.identity.className,
+                       node.type);
+        if (!m_notes.contains(note))
+            m_notes.append(note);
+    }
+
+    // Which states each selector asks for, and so which pictures the look has.
+    m_pictures.append(Picture {{QStringLiteral("normal"), {}}, {}});
+    for (int i = 0; i < placed.size(); ++i) {
+        QMap<int, QSet<QString>> states;
+        QString reason;
+        bool drawable = true;
+        for (const Placed &part : qAsConst(placed.at(i))) {
+            QSet<QString> partStates;
+            if (!statesOf(part.node, part.part, &partStates, &reason)) {
+                drawable = false;
+                break;
+            }
+            if (m_nodes.at(part.node).popupOwner >= 0)
+                states[m_nodes.at(part.node).popupOwner].insert(QStringLiteral("open"));
+            if (!partStates.isEmpty())
+                states[part.node] += partStates;
+        }
+        const QString text = m_look.selectors.at(i).text;
+        if (!drawable) {
+            m_notes.append(QStringLiteral("%1: not drawn, %2").arg(text, reason));
+            continue;
+        }
+        QSet<QString> all;
+        for (const QSet<QString> &set : qAsConst(states))
+            all += set;
+        const QString label = stateLabel(all);
+        auto picture = std::find_if(m_pictures.begin(), m_pictures.end(),
+                                    [&label](const Picture &p) { return p.image.state == label; });
+        if (picture == m_pictures.end()) {
+            m_pictures.append(Picture {{label, {}}, {}});
+            picture = m_pictures.end() - 1;
+        }
+        if (!picture->image.selectors.contains(text))
+            picture->image.selectors.append(text);
+        for (auto it = states.cbegin(); it != states.cend(); ++it)
+            picture->states[it.key()] += it.value();
+    }
+    // Pictures in the order of their states; "normal" first.
+    std::stable_sort(m_pictures.begin() + 1, m_pictures.end(),
+                     [](const Picture &a, const Picture &b) {
+                         const auto rank = [](const QString &label) {
+                             int value = 0;
+                             for (const QString &state : label.split(QStringLiteral(" + ")))
+                                 value = value * 8 + stateOrder().indexOf(state) + 1;
+                             return value;
+                         };
+                         return rank(a.image.state) < rank(b.image.state);
+                     });
+}
+
+int TavLookTree::nodeFor(int parent, const TavSelectorPart &part)
+{
+    TavSelectorPart identity;
+    identity.className = part.className;
+    identity.objectName = part.objectName;
+    identity.words = part.words;
+    std::sort(identity.words.begin(), identity.words.end());
+    QString orientation;
+    for (const QString &state : part.states) {
+        if (state == QLatin1String("vertical") || state == QLatin1String("horizontal"))
+            orientation = state;
+    }
+    for (const auto &test : part.equals) {
+        // In a style name's look, either switch naming it marks the same widget.
+        if (!m_styleName.isEmpty() && test.second == m_styleName
+            && (test.first == QLatin1String("PropertyStyle_Morvela")
+                || test.first == QLatin1String("PropertyStyle")))
+            identity.equals.append(qMakePair(QStringLiteral("*style"), test.second));
+        else
+            identity.equals.append(test);
+    }
+    std::sort(identity.equals.begin(), identity.equals.end());
+    identity.equals.erase(std::unique(identity.equals.begin(), identity.equals.end()),
+                          identity.equals.end());
+
+    const QVector<int> siblings = [&] {
+        if (parent >= 0)
+            return m_nodes.at(parent).children;
+        QVector<int> roots;
+        for (int i = 0; i < m_nodes.size(); ++i) {
+            if (m_nodes.at(i).parent < 0)
+                roots.append(i);
+        }
+        return roots;
+    }();
+    int index = -1;
+    for (int sibling : siblings) {
+        const TavLookNode &node = m_nodes.at(sibling);
+        if (node.identity.className == identity.className
+            && node.identity.objectName == identity.objectName
+            && node.identity.words == identity.words && node.identity.equals == identity.equals
+            && (node.orientation == orientation || orientation.isEmpty()
+                || node.orientation.isEmpty())) {
+            index = sibling;
+            break;
+        }
+    }
+    if (index < 0) {
+        TavLookNode node;
+        node.parent = parent;
+        node.identity = identity;
+        index = m_nodes.size();
+        m_nodes.append(node);
+        if (parent >= 0)
+            m_nodes[parent].children.append(index);
+    }
+    TavLookNode &node = m_nodes[index];
+    if (node.orientation.isEmpty())
+        node.orientation = orientation;
+    if (!part.subControl.isEmpty())
+        node.subControls.insert(part.subControl);
+    // The switches a style name's widget carries, each as the selectors test it.
+    for (const auto &test : part.equals) {
+        if (!m_styleName.isEmpty() && test.second == m_styleName
+            && (test.first == QLatin1String("PropertyStyle_Morvela")
+                || test.first == QLatin1String("PropertyStyle"))
+            && !node.styleSwitches.contains(test.first))
+            node.styleSwitches.append(test.first);
+    }
+    return index;
+}
+
+void TavLookTree::resolveTypes()
+{
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        TavLookNode &node = m_nodes[i];
+        const TavSelectorPart &id = node.identity;
+        QString type;
+        if (!id.className.isEmpty()) {
+            if (isQtClass(id.className)) {
+                type = concreteClass(id.className);
+            } else {
+                node.client = true;
+                type = classFromName(id.className, true);
+                if (type.isEmpty())
+                    type = classFromSubControls(node.subControls);
+            }
+        } else {
+            const QString hinted = m_look.objectClasses.value(id.objectName);
+            if (!id.objectName.isEmpty() && !hinted.isEmpty()) {
+                if (isQtClass(hinted))
+                    type = concreteClass(hinted);
+                else
+                    type = classFromName(hinted, true);
+            }
+            if (type.isEmpty() && !id.objectName.isEmpty())
+                type = classFromName(id.objectName, false);
+            for (const auto &word : id.words) {
+                if (type.isEmpty())
+                    type = classFromName(word.second, false);
+            }
+            if (type.isEmpty())
+                type = classFromSubControls(node.subControls);
+        }
+        if (type.isEmpty())
+            type = QStringLiteral("QWidget");
+        node.type = type;
+
+        // The parts of a complex widget that Qt makes itself.
+        if (node.parent >= 0) {
+            TavLookNode &parent = m_nodes[node.parent];
+            QString attach;
+            if (isComboBox(parent.type) && (isItemView(type) || type == QLatin1String("QFrame")))
+                attach = QStringLiteral("view");
+            else if ((isComboBox(parent.type) || inherits(parent.type, "QAbstractSpinBox"))
+                     && type == QLatin1String("QLineEdit"))
+                attach = QStringLiteral("line-edit");
+            else if (isScrollArea(parent.type) && type == QLatin1String("QScrollBar"))
+                attach = node.orientation == QLatin1String("horizontal")
+                    ? QStringLiteral("horizontal-bar")
+                    : QStringLiteral("vertical-bar");
+            else if (inherits(parent.type, "QTabWidget") && type == QLatin1String("QTabBar"))
+                attach = QStringLiteral("tab-bar");
+            else if (inherits(parent.type, "QTabBar") && type == QLatin1String("QToolButton"))
+                attach = QStringLiteral("scroll-buttons");
+            else if (isDateEdit(parent.type) && type == QLatin1String("QCalendarWidget"))
+                attach = QStringLiteral("calendar");
+            else if (inherits(parent.type, "QCalendarWidget") || !parent.attach.isEmpty())
+                attach = node.identity.objectName.isEmpty() && type == QLatin1String("QWidget")
+                    ? QString()
+                    : QStringLiteral("internal");
+            node.attach = attach;
+            if (attach == QLatin1String("view") || attach == QLatin1String("calendar"))
+                node.popupOwner = node.parent;
+            else if (!attach.isEmpty())
+                node.popupOwner = parent.popupOwner;
+            if (attach == QLatin1String("line-edit"))
+                parent.content.insert(QStringLiteral("editable"));
+            if (attach == QLatin1String("view")
+                && node.subControls.contains(QStringLiteral("item")))
+                parent.content.insert(QStringLiteral("styled-items"));
+            if (attach == QLatin1String("scroll-buttons"))
+                parent.content.insert(QStringLiteral("scroll-buttons"));
+            if (attach == QLatin1String("calendar"))
+                parent.content.insert(QStringLiteral("calendar-popup"));
+        }
+        if (node.subControls.contains(QStringLiteral("scroller")))
+            node.content.insert(QStringLiteral("scroll-buttons"));
+        if (isDateEdit(type)
+            && (node.subControls.contains(QStringLiteral("drop-down"))
+                || node.subControls.contains(QStringLiteral("down-arrow"))))
+            node.content.insert(QStringLiteral("calendar-popup"));
+        if (node.subControls.contains(QStringLiteral("menu-indicator"))
+            || node.subControls.contains(QStringLiteral("menu-button"))
+            || node.subControls.contains(QStringLiteral("menu-arrow")))
+            node.content.insert(QStringLiteral("menu"));
+
+        // The text it shows: its object name, its words or style name, its class.
+        QStringList label;
+        if (!m_styleName.isEmpty()
+            && std::any_of(id.equals.cbegin(), id.equals.cend(),
+                           [](const auto &t) { return t.first == QLatin1String("*style"); }))
+            label.append(m_styleName);
+        else if (!id.objectName.isEmpty())
+            label.append(id.objectName);
+        if (label.isEmpty()) {
+            for (const auto &word : id.words)
+                label.append(word.second);
+        }
+        if (label.isEmpty())
+            label.append(id.className.isEmpty() ? type : id.className);
+        for (const auto &test : id.equals) {
+            if (test.first != QLatin1String("*style"))
+                label.append(test.second.isEmpty() ? test.first
+                                                   : test.first + QLatin1Char('=') + test.second);
+        }
+        node.label = label.join(QLatin1Char(' '));
+    }
+}
+
+bool TavLookTree::statesOf(int index, const TavSelectorPart &part, QSet<QString> *states,
+                           QString *reason)
+{
+    TavLookNode &node = m_nodes[index];
+    const QString &type = node.type;
+    const QString &sub = part.subControl;
+    const bool item = sub == QLatin1String("item") || sub == QLatin1String("tab");
+    const auto refuse = [&](const QString &state) {
+        *reason = QStringLiteral("Qt puts a %1%2 into the state \"%3\" only while the client's "
+                                 "code draws it so")
+                      .arg(type, sub.isEmpty() ? QString() : QStringLiteral("'s ") + sub, state);
+        return false;
+    };
+    for (const QString &written : part.states) {
+        const bool negated = written.startsWith(QLatin1Char('!'));
+        const QString state = negated ? written.mid(1) : written;
+        if (negated) {
+            if (state == QLatin1String("enabled"))
+                states->insert(QStringLiteral("disabled"));
+            else if (state == QLatin1String("active"))
+                return refuse(written);
+            continue;
+        }
+        if (state == QLatin1String("hover")) {
+            states->insert(state);
+        } else if (state == QLatin1String("pressed")) {
+            if (!isButton(type) && !(isSlider(type) && sub == QLatin1String("handle")))
+                return refuse(state);
+            states->insert(state);
+        } else if (state == QLatin1String("checked") || state == QLatin1String("on")) {
+            if (isButton(type)
+                || (inherits(type, "QGroupBox") && state == QLatin1String("checked"))) {
+                node.content.insert(QStringLiteral("checkable"));
+                states->insert(QStringLiteral("checked"));
+            } else if (isComboBox(type) || (isDateEdit(type) && state == QLatin1String("on"))) {
+                states->insert(QStringLiteral("open"));
+            } else {
+                return refuse(state);
+            }
+        } else if (state == QLatin1String("unchecked") || state == QLatin1String("off")) {
+            if (isButton(type))
+                node.content.insert(QStringLiteral("checkable"));
+        } else if (state == QLatin1String("disabled")) {
+            if (item)
+                node.content.insert(QStringLiteral("disabled-item"));
+            else
+                states->insert(state);
+        } else if (state == QLatin1String("focus")) {
+            states->insert(state);
+        } else if (state == QLatin1String("open")) {
+            if (isComboBox(type))
+                states->insert(state);
+        } else if (state == QLatin1String("selected")) {
+            if (item || isItemView(type) || inherits(type, "QTabBar") || inherits(type, "QMenu"))
+                node.content.insert(QStringLiteral("selected-item"));
+            else
+                return refuse(state);
+        } else if (state == QLatin1String("editable") || state == QLatin1String("read-only")
+                   || state == QLatin1String("default") || state == QLatin1String("flat")
+                   || state == QLatin1String("alternate")
+                   || state == QLatin1String("indeterminate")) {
+            node.content.insert(state);
+        }
+        // Positions (first, last, only-one...), "enabled", "active", orientations: every
+        // picture shows them.
+    }
+    if (sub == QLatin1String("item") && isComboBox(type))
+        states->insert(QStringLiteral("open"));
+    return true;
+}
+
+QVector<TavLookImage> TavLookTree::images() const
+{
+    QVector<TavLookImage> result;
+    for (const Picture &picture : m_pictures)
+        result.append(picture.image);
+    return result;
+}
+
+namespace {
+
+QStringList sampleItems(const QString &first)
+{
+    return {first, QStringLiteral("Second item"), QStringLiteral("Third item")};
+}
+
+// The content a widget of each kind shows, so that its rules have something to style.
+void fill(QWidget *widget, const TavLookNode &node, bool hasChildren)
+{
+    const QString &label = node.label;
+    const bool text = !node.pictureOnly && !hasChildren;
+    if (node.pictureOnly)
+        widget->setMinimumSize(node.pictureSize + QSize(8, 8));
+
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (text)
+            button->setText(label);
+        if (node.content.contains(QStringLiteral("checkable")))
+            button->setCheckable(true);
+        if (auto *push = qobject_cast<QPushButton *>(widget)) {
+            push->setDefault(node.content.contains(QStringLiteral("default")));
+            push->setFlat(node.content.contains(QStringLiteral("flat")));
+            if (node.content.contains(QStringLiteral("menu")))
+                push->setMenu(new QMenu(push));
+        }
+        if (auto *tool = qobject_cast<QToolButton *>(widget)) {
+            if (node.content.contains(QStringLiteral("menu"))) {
+                tool->setMenu(new QMenu(tool));
+                tool->setPopupMode(node.subControls.contains(QStringLiteral("menu-button"))
+                                       ? QToolButton::MenuButtonPopup
+                                       : QToolButton::InstantPopup);
+            }
+        }
+        if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+            if (node.content.contains(QStringLiteral("indeterminate"))) {
+                check->setTristate(true);
+                check->setCheckState(Qt::PartiallyChecked);
+            }
+        }
+        if (hasChildren && !text)
+            widget->setMinimumSize(40, 28);
+    } else if (auto *labelWidget = qobject_cast<QLabel *>(widget)) {
+        if (text)
+            labelWidget->setText(label);
+        else if (!node.pictureOnly && !hasChildren)
+            widget->setMinimumSize(60, 20);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        edit->setText(label);
+        edit->setCursorPosition(0);
+        edit->setReadOnly(node.content.contains(QStringLiteral("read-only")));
+        edit->setMinimumWidth(160);
+    } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        combo->addItems(sampleItems(label));
+        combo->setEditable(node.content.contains(QStringLiteral("editable")));
+        // A combo box's own delegate draws its list's items without the style sheet; the client
+        // sets a styled one where its rules style them.
+        if (node.content.contains(QStringLiteral("styled-items")))
+            combo->setItemDelegate(new QStyledItemDelegate(combo));
+        combo->setMinimumWidth(160);
+        if (node.content.contains(QStringLiteral("disabled-item"))) {
+            if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))
+                model->item(2)->setEnabled(false);
+        }
+        combo->view();
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(widget)) {
+        date->setDateTime(QDateTime(QDate(2021, 3, 14), QTime(9, 30)));
+        date->setCalendarPopup(node.content.contains(QStringLiteral("calendar-popup")));
+        if (date->calendarPopup()) {
+            date->calendarWidget()->setDateRange(QDate(2021, 3, 1), QDate(2021, 3, 31));
+            date->calendarWidget()->setSelectedDate(QDate(2021, 3, 14));
+        }
+        date->setMinimumWidth(160);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        spin->setValue(42);
+        spin->setMinimumWidth(100);
+    } else if (auto *calendar = qobject_cast<QCalendarWidget *>(widget)) {
+        calendar->setDateRange(QDate(2021, 3, 1), QDate(2021, 3, 31));
+        calendar->setSelectedDate(QDate(2021, 3, 14));
+    } else if (auto *progress = qobject_cast<QProgressBar *>(widget)) {
+        progress->setRange(0, 100);
+        progress->setValue(60);
+        progress->setOrientation(node.orientation == QLatin1String("vertical") ? Qt::Vertical
+                                                                               : Qt::Horizontal);
+        progress->setMinimumWidth(160);
+    } else if (auto *bar = qobject_cast<QScrollBar *>(widget)) {
+        bar->setOrientation(node.orientation == QLatin1String("horizontal") ? Qt::Horizontal
+                                                                            : Qt::Vertical);
+        bar->setRange(0, 100);
+        bar->setPageStep(20);
+        bar->setValue(30);
+        if (bar->orientation() == Qt::Vertical)
+            bar->setFixedHeight(120);
+        else
+            bar->setFixedWidth(160);
+    } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
+        slider->setOrientation(node.orientation == QLatin1String("vertical") ? Qt::Vertical
+                                                                             : Qt::Horizontal);
+        slider->setRange(0, 100);
+        slider->setValue(40);
+        if (slider->orientation() == Qt::Vertical)
+            slider->setFixedHeight(120);
+        else
+            slider->setFixedWidth(160);
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        list->addItems(sampleItems(label));
+        list->setFixedSize(180, 100);
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+        tree->setHeaderLabels({label});
+        auto *open = new QTreeWidgetItem(tree, {sampleItems(label).at(0)});
+        new QTreeWidgetItem(open, {QStringLiteral("Child item")});
+        new QTreeWidgetItem(tree, {QStringLiteral("Second item")});
+        open->setExpanded(true);
+        tree->setFixedSize(180, 100);
+    } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+        table->setRowCount(2);
+        table->setColumnCount(2);
+        table->setItem(0, 0, new QTableWidgetItem(label));
+        table->setFixedSize(200, 100);
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        if (!view->model()) {
+            auto *model = new QStandardItemModel(view);
+            for (const QString &itemText : sampleItems(label))
+                model->appendRow(new QStandardItem(itemText));
+            if (qobject_cast<QTreeView *>(view))
+                model->item(0)->appendRow(new QStandardItem(QStringLiteral("Child item")));
+            view->setModel(model);
+        }
+        if (auto *treeView = qobject_cast<QTreeView *>(view))
+            treeView->expandAll();
+        view->setFixedSize(180, 100);
+    } else if (auto *textEdit = qobject_cast<QTextEdit *>(widget)) {
+        textEdit->setPlainText(label + QStringLiteral("\nSecond line"));
+        textEdit->setFixedSize(200, 72);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+        plain->setPlainText(label + QStringLiteral("\nSecond line"));
+        plain->setFixedSize(200, 72);
+    } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        group->setTitle(label);
+        group->setCheckable(node.subControls.contains(QStringLiteral("indicator")));
+        if (!hasChildren)
+            group->setMinimumSize(140, 60);
+    } else if (auto *graphics = qobject_cast<QGraphicsView *>(widget)) {
+        auto *scene = new QGraphicsScene(0, 0, 120, 48, graphics);
+        scene->addRect(8, 8, 104, 32, QPen(Qt::darkGray), QBrush(Qt::lightGray));
+        graphics->setScene(scene);
+        graphics->setFixedSize(160, 80);
+    }
+    if (qobject_cast<QAbstractItemView *>(widget)
+        && node.content.contains(QStringLiteral("alternate")))
+        static_cast<QAbstractItemView *>(widget)->setAlternatingRowColors(true);
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        if (node.content.contains(QStringLiteral("selected-item")) && view->model()
+            && view->model()->rowCount() > 1) {
+            view->setCurrentIndex(view->model()->index(1, 0));
+        }
+        if (node.content.contains(QStringLiteral("disabled-item"))) {
+            if (auto *model = qobject_cast<QStandardItemModel *>(view->model()))
+                model->item(model->rowCount() - 1)->setEnabled(false);
+            if (auto *list = qobject_cast<QListWidget *>(view))
+                list->item(list->count() - 1)->setFlags(Qt::NoItemFlags);
+        }
+    }
+}
+
+} // namespace
+
+QWidget *TavLookTree::build(int index, QWidget *parent,
+                            QMap<int, QVector<QWidget *>> *widgets) const
+{
+    const TavLookNode &node = m_nodes.at(index);
+    const TavSelectorPart &id = node.identity;
+    QVector<QWidget *> made;
+
+    // A part that Qt makes: find it in its parent.
+    if (!node.attach.isEmpty() && parent) {
+        QWidget *owner = widgets->value(node.parent).value(0);
+        if (node.attach == QLatin1String("view")) {
+            auto *combo = qobject_cast<QComboBox *>(owner);
+            if (combo)
+                made.append(node.type == QLatin1String("QFrame")
+                                ? combo->view()->parentWidget()
+                                : static_cast<QWidget *>(combo->view()));
+        } else if (node.attach == QLatin1String("line-edit")) {
+            if (QLineEdit *edit = owner->findChild<QLineEdit *>())
+                made.append(edit);
+        } else if (node.attach.endsWith(QLatin1String("-bar"))) {
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(owner)) {
+                const bool horizontal = node.attach == QLatin1String("horizontal-bar");
+                if (horizontal)
+                    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                else
+                    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                made.append(horizontal ? area->horizontalScrollBar() : area->verticalScrollBar());
+            }
+        } else if (node.attach == QLatin1String("tab-bar")) {
+            if (QTabBar *bar = owner->findChild<QTabBar *>())
+                made.append(bar);
+        } else if (node.attach == QLatin1String("scroll-buttons")) {
+            for (QToolButton *button : owner->findChildren<QToolButton *>())
+                made.append(button);
+        } else if (node.attach == QLatin1String("calendar")) {
+            if (auto *date = qobject_cast<QDateTimeEdit *>(owner)) {
+                date->setCalendarPopup(true);
+                made.append(date->calendarWidget());
+            }
+        } else {
+            const auto meta = qtClasses().value(node.type).meta;
+            for (QWidget *child : owner->findChildren<QWidget *>()) {
+                if ((!id.objectName.isEmpty() && child->objectName() != id.objectName)
+                    || (meta && !child->inherits(meta->className())))
+                    continue;
+                made.append(child);
+                if (!id.objectName.isEmpty())
+                    break;
+            }
+        }
+        if (!made.isEmpty()) {
+            for (QWidget *widget : qAsConst(made)) {
+                for (const auto &test : id.equals) {
+                    if (test.first != QLatin1String("*style"))
+                        widget->setProperty(test.first.toLatin1(), test.second);
+                }
+            }
+            widgets->insert(index, made);
+            for (int child : node.children)
+                build(child, made.constFirst(), widgets);
+            return nullptr;
+        }
+        // Nothing of the kind inside: make one as the client would.
+        parent = widgets->value(node.parent).value(0);
+    }
+
+    const QtClass qt = qtClasses().value(node.type, qtClasses().value(QStringLiteral("QWidget")));
+    const QMetaObject *meta
+        = node.client ? clientMetaObject(id.className.toLatin1(), qt.meta) : qt.meta;
+    QWidget *widget = qt.create(meta, parent);
+    widget->setObjectName(id.objectName);
+    if (qt.meta == &QWidget::staticMetaObject && node.client)
+        widget->setAttribute(Qt::WA_StyledBackground);
+    if (widget->isWindow() || qobject_cast<QMenu *>(widget))
+        widget->setWindowFlags(Qt::Widget);
+
+    // Its switches, as the selectors test them: a value, or words joined by blanks.
+    for (const QString &name : node.styleSwitches)
+        widget->setProperty(name.toLatin1(), m_styleName);
+    QMap<QString, QStringList> words;
+    for (const auto &test : id.words)
+        words[test.first].append(test.second);
+    for (auto it = words.cbegin(); it != words.cend(); ++it)
+        widget->setProperty(it.key().toLatin1(), it.value().join(QLatin1Char(' ')));
+    for (const auto &test : id.equals) {
+        if (test.first == QLatin1String("*style"))
+            continue;
+        widget->setProperty(test.first.toLatin1(),
+                            test.second.isEmpty() ? QStringLiteral("true") : test.second);
+    }
+    made.append(widget);
+    widgets->insert(index, made);
+
+    // Where its children go, and their layout.
+    // A plain widget of the client's, inside those that hold a page of their own.
+    const auto page = [](const char *name) {
+        QWidget *page = new LookWidget<QWidget>(&QWidget::staticMetaObject, nullptr);
+        page->setObjectName(QLatin1String(name));
+        return page;
+    };
+    QWidget *content = widget;
+    if (auto *area = qobject_cast<QScrollArea *>(widget)) {
+        content = page("scrollAreaWidgetContents");
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+    } else if (auto *window = qobject_cast<QMainWindow *>(widget)) {
+        content = page("centralWidget");
+        window->setCentralWidget(content);
+    } else if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+        content = page("firstPage");
+        tabs->addTab(content, node.label);
+        tabs->addTab(page("secondPage"), QStringLiteral("Second"));
+    } else if (auto *stack = qobject_cast<QStackedWidget *>(widget)) {
+        content = page("page");
+        stack->addWidget(content);
+    } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+        const bool scroll = node.content.contains(QStringLiteral("scroll-buttons"));
+        const int count = scroll ? 8 : 3;
+        for (int i = 0; i < count; ++i)
+            bar->addTab(i == 0 ? node.label : QStringLiteral("Tab %1").arg(i + 1));
+        if (node.content.contains(QStringLiteral("disabled-item")))
+            bar->setTabEnabled(count - 1, false);
+        if (scroll) {
+            bar->setUsesScrollButtons(true);
+            bar->setFixedWidth(240);
+            bar->setCurrentIndex(3);
+        }
+    } else if (auto *menu = qobject_cast<QMenu *>(widget)) {
+        menu->addAction(node.label);
+        menu->addAction(QStringLiteral("Second item"))
+            ->setEnabled(!node.content.contains(QStringLiteral("disabled-item")));
+        menu->addSeparator();
+        auto *more = new QMenu(QStringLiteral("More"), menu);
+        more->addAction(QStringLiteral("Sub-item"));
+        menu->addMenu(more);
+    }
+
+    int depth = 0;
+    for (int up = node.parent; up >= 0; up = m_nodes.at(up).parent)
+        ++depth;
+    const bool hasChildren
+        = std::any_of(node.children.cbegin(), node.children.cend(),
+                      [this](int child) { return m_nodes.at(child).attach.isEmpty(); });
+    fill(widget, node, hasChildren);
+    if (hasChildren) {
+        const QFontMetrics metrics(content->font());
+        const bool captioned = content == widget && !qobject_cast<QAbstractButton *>(widget)
+            && !qobject_cast<QLabel *>(widget);
+        if (qobject_cast<QLineEdit *>(content) || qobject_cast<QComboBox *>(content)
+            || qobject_cast<QAbstractSpinBox *>(content)) {
+            auto *row = new QHBoxLayout(content);
+            row->setContentsMargins(2, 2, 2, 2);
+            row->addStretch();
+        } else {
+            new FlowLayout(content, qMax(240, 620 - 48 * depth),
+                           QMargins(10, captioned ? metrics.height() + 8 : 10, 10, 10));
+        }
+        if (captioned) {
+            setCaption(widget, node.label, false);
+            widget->setMinimumWidth(metrics.horizontalAdvance(node.label) + 24);
+        }
+    } else if (content != widget) {
+        // An empty page: its name, and in a scroll area more than the area shows.
+        setCaption(content, node.label, true);
+        const QFontMetrics metrics(widget->font());
+        content->setMinimumSize(qMax(120, metrics.horizontalAdvance(node.label) + 24), 40);
+        if (auto *area = qobject_cast<QScrollArea *>(widget)) {
+            content->setMinimumSize(content->minimumSize().expandedTo(QSize(280, 150)));
+            area->setFixedSize(200, 100);
+        }
+    } else if (content == widget) {
+        const bool plain = qt.meta == &QWidget::staticMetaObject
+            || qt.meta == &QFrame::staticMetaObject || qt.meta == &QDialog::staticMetaObject;
+        if (plain) {
+            setCaption(widget, node.label, true);
+            const QFontMetrics metrics(widget->font());
+            widget->setMinimumSize(qMax(120, metrics.horizontalAdvance(node.label) + 24), 40);
+        }
+    }
+    for (int child : node.children) {
+        QWidget *made = build(child, content, widgets);
+        if (made && content->layout())
+            content->layout()->addWidget(made);
+    }
+    return widget;
+}
+
+bool tavIsQtClass(const QString &name)
+{
+    return isQtClass(name);
+}
+
+QWidget *tavNewLookHost()
+{
+    auto *host = new LookHost;
+    new FlowLayout(host, 640, QMargins(12, 12, 12, 12));
+    return host;
+}
+
+void tavShowLookHost(QWidget *host)
+{
+    // No widget takes the focus unless a picture asks for it.
+    for (QWidget *widget : host->findChildren<QWidget *>())
+        widget->setFocusPolicy(Qt::NoFocus);
+    host->ensurePolished();
+    host->adjustSize();
+    host->move(0, 0);
+    host->show();
+    QApplication::setActiveWindow(host);
+    QCoreApplication::processEvents();
+}
+
+QImage tavDrawLookHost(QWidget *host, const QVector<QWidget *> &popups)
+{
+    QCoreApplication::processEvents();
+    host->adjustSize();
+    QCoreApplication::processEvents();
+    QRect canvas = host->geometry();
+    for (QWidget *popup : popups)
+        canvas |= popup->geometry();
+    QImage result(canvas.size(), QImage::Format_RGB32);
+    result.setDevicePixelRatio(1);
+    QPainter painter(&result);
+    paintGround(&painter, result.rect());
+    host->render(&painter, host->geometry().topLeft() - canvas.topLeft());
+    for (QWidget *popup : popups)
+        popup->render(&painter, popup->geometry().topLeft() - canvas.topLeft());
+    return result;
+}
+
+QImage TavLookTree::render(int image, const QString &screenSheet) const
+{
+    const Picture &picture = m_pictures.at(image);
+    QScopedPointer<QWidget> host(tavNewLookHost());
+    host->setStyleSheet(screenSheet);
+    QMap<int, QVector<QWidget *>> widgets;
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        if (m_nodes.at(i).parent < 0) {
+            if (QWidget *widget = build(i, host.data(), &widgets))
+                host->layout()->addWidget(widget);
+        }
+    }
+    if (m_nodes.isEmpty()) {
+        setCaption(host.data(), QStringLiteral("(no rules)"), true);
+        host->setMinimumSize(160, 48);
+    }
+    tavShowLookHost(host.data());
+
+    for (auto it = picture.states.cbegin(); it != picture.states.cend(); ++it) {
+        for (QWidget *widget : widgets.value(it.key())) {
+            if (it->contains(QStringLiteral("checked"))) {
+                if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                    button->setCheckable(true);
+                    button->setChecked(true);
+                } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+                    group->setCheckable(true);
+                    group->setChecked(true);
+                }
+            }
+            if (it->contains(QStringLiteral("disabled")))
+                widget->setEnabled(false);
+        }
+    }
+    QCoreApplication::processEvents();
+    QVector<QWidget *> popups;
+    for (auto it = picture.states.cbegin(); it != picture.states.cend(); ++it) {
+        const TavLookNode &node = m_nodes.at(it.key());
+        for (QWidget *widget : widgets.value(it.key())) {
+            if (it->contains(QStringLiteral("open"))) {
+                if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                    combo->showPopup();
+                    popups.append(combo->view()->window());
+                } else if (auto *date = qobject_cast<QDateTimeEdit *>(widget)) {
+                    // The calendar opens from a click on the arrow.
+                    const QPoint arrow(date->width() - 8, date->height() / 2);
+                    sendHover(date, arrow);
+                    QMouseEvent press(QEvent::MouseButtonPress, arrow, date->mapToGlobal(arrow),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(date, &press);
+                    if (date->calendarWidget() && date->calendarWidget()->window()->isVisible())
+                        popups.append(date->calendarWidget()->window());
+                }
+            }
+            if (it->contains(QStringLiteral("focus"))) {
+                widget->setFocusPolicy(Qt::StrongFocus);
+                QApplication::setActiveWindow(widget->window());
+                widget->setFocus(Qt::OtherFocusReason);
+            }
+            if (it->contains(QStringLiteral("hover")) || it->contains(QStringLiteral("pressed"))) {
+                QWidget *target = nullptr;
+                const QPoint point = statePoint(widget, node, &target);
+                sendHover(target, point);
+            }
+            if (it->contains(QStringLiteral("pressed"))) {
+                if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                    button->setDown(true);
+                } else if (auto *slider = qobject_cast<QAbstractSlider *>(widget)) {
+                    const QPoint point = handleCentre(slider);
+                    QMouseEvent press(QEvent::MouseButtonPress, point, slider->mapToGlobal(point),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(slider, &press);
+                }
+            }
+        }
+    }
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+        const TavLookNode &node = m_nodes.at(it.key());
+        for (QWidget *widget : it.value()) {
+            if (auto *menu = qobject_cast<QMenu *>(widget)) {
+                if (node.content.contains(QStringLiteral("selected-item")))
+                    menu->setActiveAction(menu->actions().constFirst());
+            }
+        }
+    }
+    const QImage result = tavDrawLookHost(host.data(), popups);
+    for (QWidget *popup : qAsConst(popups))
+        popup->hide();
+    return result;
+}
