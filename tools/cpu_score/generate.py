@@ -4,8 +4,8 @@ reproducibly.
 
 Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR] [--print-model | --audit FILE]
 
-Downloads its sources (see sources.py; nothing is installed on the machine) into the cache
-directory, by default .cache/cpu_score/ at the top of the repository (git-ignored).
+Downloads its pinned sources (see sources.py; nothing is installed on the machine) into the
+cache folder, by default .cache/sources/ at the top of the repository (git-ignored).
 The layout of the table (names, repeats, order, size), the score model and what it
 guarantees are described in DATA.md; the guarantees are checked before the file is written.
 """
@@ -19,6 +19,7 @@ import unicodedata
 sys.dont_write_bytecode = True  # keep the tool directory free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 
 import amd  # noqa: E402
 import intel  # noqa: E402
@@ -26,11 +27,12 @@ import intel_older  # noqa: E402
 import others  # noqa: E402
 import sources  # noqa: E402
 from catalogue import collapse, drop_space_pairs  # noqa: E402
+from common.facts import Facts, write  # noqa: E402
+from common.sources import default_cache  # noqa: E402
 from model import CEILING, Model, check_order, dominates, family  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_OUTPUT = os.path.join(ROOT, "resources", "cpu_score", "cpu_score.json")
-DEFAULT_CACHE = os.path.join(ROOT, ".cache", "cpu_score")
 
 # --- the form of the table ------------------------------------------------------------
 
@@ -52,6 +54,24 @@ FIRST = [
     " vendor Kirin990",
 ]
 LAST = "Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz"
+# stored names by the source that gives them ("scheme": the vendor's naming scheme)
+NAMES_BY_SOURCE = {"cpuid": 255, "hardinfo": 145, "systeminformation": 647, "cpufetch": 291,
+                   "scheme": 2046}
+# the reference parts' scores (the top of the scale is checked apart)
+REFERENCE_SCORES = {
+    "Intel(R) Celeron(R) CPU B710 @ 1.60GHz": 106,
+    "Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz": 3158,
+    "Intel(R) Core(TM) i5-8250U CPU @ 1.60GHz": 5895,
+    "Intel(R) Core(TM) i5-10210U CPU @ 1.60GHz": 6294,
+    "11th Gen Intel(R) Core(TM) i5-1135G7 @ 2.40GHz": 9953,
+    "Intel(R) Core(TM) i9-9900K CPU @ 3.60GHz": 18492,
+    "AMD Ryzen 5 3600 6-Core Processor": 17794,
+    "Apple M1": 14119,
+    " MT6762": 1735,
+    " MTK P30 八核": 4423,
+    "hi6250": 1893,
+    "kirin990": 5963,
+}
 
 # repeat counts fixed by the table's reference entries
 PINNED = {
@@ -134,8 +154,8 @@ def fold(name):
     return "".join(name.split()).casefold()
 
 
-def build(paths):
-    amd_list, intel_sockets = sources.systeminformation_models(paths)
+def build(packages):
+    amd_list, intel_sockets = sources.systeminformation_models(packages)
     procs = (intel.core_desktop() + intel.xeon_e3() + intel.core_mobile()
              + intel_older.all_parts() + amd.all_parts(amd_list) + others.all_parts())
     socs = others.socs()
@@ -162,7 +182,7 @@ def build(paths):
 
     # brand strings of the CPUID dumps
     padded = {}
-    for dump, brand in sources.cpuid_brand_strings(paths).items():
+    for dump, brand in sources.cpuid_brand_strings(packages).items():
         name = brand.strip()
         if not name or name.startswith(CPUID_SKIP_PREFIXES) or "Spreadtrum" in name:
             continue
@@ -178,7 +198,7 @@ def build(paths):
     index = {}
     for p in procs:
         index.setdefault(drop_space_pairs(p.name), p)
-    for entry in sources.hardinfo_names(paths):
+    for entry in sources.hardinfo_names(packages):
         if entry in HARDINFO_SKIP:
             continue
         p = index.get(entry)
@@ -188,7 +208,7 @@ def build(paths):
             p.source = "hardinfo"
 
     # chips whose part number cpufetch's table lists
-    codes = {c.casefold() for c in sources.cpufetch_soc_codes(paths)}
+    codes = {c.casefold() for c in sources.cpufetch_soc_codes(packages)}
     for p in socs:
         p.source = "cpufetch" if p.source.casefold() in codes else "scheme"
     return procs, socs, padded
@@ -335,34 +355,51 @@ def render(sequence, scores):
     return ("[" + ",".join(parts) + "]\r\n").encode("utf-8")
 
 
-def verify(data, sequence, scores, repeats):
-    assert len(sequence) == ENTRIES
-    assert len(repeats) == NAMES
+def verify(data, sequence, scores, repeats, sources_used):
+    """Checks the form of the table (DATA.md) and stops, writing nothing, where it differs."""
+    facts = Facts("processor score table")
+    facts.expect("entries", len(sequence), ENTRIES)
+    facts.expect("names", len(repeats), NAMES)
     counts = {}
     for k in repeats.values():
         counts[k] = counts.get(k, 0) + 1
-    assert counts == REPEATS, counts
+    facts.expect("names by repeat count", counts, REPEATS)
+    facts.expect("pinned repeat counts", {n: repeats.get(n) for n in PINNED}, PINNED)
+    facts.expect("names by source", sources_used, NAMES_BY_SOURCE)
     lead = [n for n in repeats if n.startswith(" ")]
-    assert len(lead) == 458 and sum(repeats[n] for n in lead) == 700
-    assert all(not n.startswith("  ") for n in lead)
+    facts.expect("names with a leading space, their entries",
+                 (len(lead), sum(repeats[n] for n in lead)), (458, 700))
+    facts.expect("names with two leading spaces", [n for n in lead if n.startswith("  ")], [])
     trailing = [n for n in repeats if n != n.rstrip()]
-    assert len(trailing) == PADDED and all(len(n) == PAD_WIDTH and n.startswith("AMD ")
-                                           for n in trailing)
-    assert all(n.rstrip() in repeats for n in trailing)
-    inner = [n for n in repeats if "  " in n.strip()]
-    assert len(inner) == INNER_RUNS, len(inner)
-    assert len([n for n in repeats if any(ord(c) > 127 for c in n)]) == 6
-    assert all(unicodedata.normalize("NFC", n) == n for n in repeats)
+    facts.expect("padded names", len(trailing), PADDED)
+    facts.expect("padded names that are not AMD names of 47 characters beside their trimmed form",
+                 [n for n in trailing if len(n) != PAD_WIDTH or not n.startswith("AMD ")
+                  or n.rstrip() not in repeats], [])
+    facts.expect("names with inner runs of spaces",
+                 len([n for n in repeats if "  " in n.strip()]), INNER_RUNS)
+    facts.expect("names with non-ASCII characters",
+                 len([n for n in repeats if any(ord(c) > 127 for c in n)]), 6)
+    facts.expect("names not in NFC",
+                 [n for n in repeats if unicodedata.normalize("NFC", n) != n], [])
     lengths = [len(n) for n in repeats]
-    assert min(lengths) == 6 and max(lengths) == 90, (min(lengths), max(lengths))
-    values = list(scores[n] for n in repeats)
-    assert min(values) == 106 and max(values) == CEILING
-    assert [n for n in repeats if scores[n] == 106] == ["Intel(R) Celeron(R) CPU B710 @ 1.60GHz"]
-    top = sorted(n for n in repeats if scores[n] == CEILING)
-    assert top == ["AMD Ryzen Threadripper PRO 3945WX 12-Cores",
-                   "AMD Ryzen Threadripper PRO 3995WX 64-Cores"], top
-    assert len(data) == FILE_SIZE, len(data)
-    assert data.count(b"\n") == 1 and data.endswith(b"]\r\n")
+    facts.expect("shortest and longest name", (min(lengths), max(lengths)), (6, 90))
+    values = [scores[n] for n in repeats]
+    facts.expect("lowest and highest score", (min(values), max(values)), (106, CEILING))
+    facts.expect("names with the lowest score", [n for n in repeats if scores[n] == 106],
+                 ["Intel(R) Celeron(R) CPU B710 @ 1.60GHz"])
+    facts.expect("names with the highest score",
+                 sorted(n for n in repeats if scores[n] == CEILING),
+                 ["AMD Ryzen Threadripper PRO 3945WX 12-Cores",
+                  "AMD Ryzen Threadripper PRO 3995WX 64-Cores"])
+    facts.expect("reference scores", {n: scores.get(n) for n in REFERENCE_SCORES},
+                 REFERENCE_SCORES)
+    facts.expect("first and last entries", (sequence[:len(FIRST)], sequence[-1:]),
+                 (FIRST, [LAST]))
+    facts.expect("bytes", len(data), FILE_SIZE)
+    facts.require("one line, ended by CR LF, no byte-order mark",
+                  data.count(b"\n") == data.count(b"\r") == 1 and data.endswith(b"]\r\n")
+                  and not data.startswith(b"\xef\xbb\xbf"))
+    facts.check()
 
 
 def audit(path, names):
@@ -414,7 +451,7 @@ def audit(path, names):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default=DEFAULT_OUTPUT)
-    parser.add_argument("--cache", default=DEFAULT_CACHE)
+    parser.add_argument("--cache", default=default_cache(ROOT))
     parser.add_argument("--print-model", action="store_true",
                         help="print the score model's parameters and stop")
     parser.add_argument("--audit", metavar="TABLE",
@@ -422,8 +459,8 @@ def main():
                              "file (its names that the catalogue knows) and stop")
     args = parser.parse_args()
 
-    paths = sources.fetch(args.cache)
-    procs, socs, padded = build(paths)
+    packages = sources.fetch_all(args.cache)
+    procs, socs, padded = build(packages)
     model = Model(procs + socs)
     if args.print_model:
         print(model.describe())
@@ -446,14 +483,12 @@ def main():
     repeats = assign_repeats(names, scores, pop)
     sequence = order(repeats)
     data = render(sequence, scores)
-    verify(data, sequence, scores, repeats)
-    os.makedirs(os.path.dirname(args.output), exist_ok=True)
-    with open(args.output, "wb") as f:
-        f.write(data)
     used = {}
     for name, p in names.items():
         used[p.source] = used.get(p.source, 0) + 1
     print("names by source: " + ", ".join(f"{k} {v}" for k, v in sorted(used.items())))
+    verify(data, sequence, scores, repeats, used)
+    write({args.output: data})
     print(f"wrote {args.output}: {len(sequence)} entries, {len(names)} names, {len(data)} bytes,"
           f" sha256 {hashlib.sha256(data).hexdigest()}")
 

@@ -1,0 +1,1 @@
+"""What the data generators share: their pinned sources and the check of their facts."""
