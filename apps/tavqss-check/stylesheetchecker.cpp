@@ -230,6 +230,20 @@ private:
     QVector<int> m_lineStarts;
 };
 
+StyleSheetFinding makeFinding(const QString &path, const TextPositions &positions, int offset,
+                              StyleSheetFinding::Severity severity, const QString &check,
+                              const QString &message)
+{
+    StyleSheetFinding finding;
+    finding.path = path;
+    finding.line = positions.line(offset);
+    finding.column = positions.column(offset);
+    finding.severity = severity;
+    finding.check = check;
+    finding.message = message;
+    return finding;
+}
+
 // Where replacing theme references moved the text: maps offsets of the replaced text back.
 struct Replacement
 {
@@ -319,15 +333,8 @@ int SheetWalker::originalOffset(int offset) const
 void SheetWalker::add(int offset, StyleSheetFinding::Severity severity, const QString &check,
                       const QString &message)
 {
-    const int original = originalOffset(offset);
-    StyleSheetFinding finding;
-    finding.path = m_path;
-    finding.line = m_positions.line(original);
-    finding.column = m_positions.column(original);
-    finding.severity = severity;
-    finding.check = check;
-    finding.message = message;
-    m_findings.append(finding);
+    m_findings.append(
+        makeFinding(m_path, m_positions, originalOffset(offset), severity, check, message));
 }
 
 int SheetWalker::offsetOf(int symbolIndex) const
@@ -954,14 +961,7 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     const TextPositions positions(text);
     const auto note = [&](int at, StyleSheetFinding::Severity severity, const QString &check,
                           const QString &message) {
-        StyleSheetFinding finding;
-        finding.path = path;
-        finding.line = positions.line(at);
-        finding.column = positions.column(at);
-        finding.severity = severity;
-        finding.check = check;
-        finding.message = message;
-        findings.append(finding);
+        findings.append(makeFinding(path, positions, at, severity, check, message));
     };
 
     // Comments and image paths, where a text that looks like a reference or a placeholder does

@@ -64,16 +64,9 @@ QString matchedValue(const QMap<QString, QString> &values, const QString &refere
 void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpression &pattern,
                      QString &sheet)
 {
-    const TavTheme::Resolution resolution = TavTheme::resolve(
-        pattern, sheet,
-        [&values](const QString &reference) { return matchedValue(values, reference); },
-        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
-        TavTheme::maximumStyleSheetLength);
-    for (const QString &reference : resolution.refused)
-        qWarning() << "theme reference" << reference
-                   << "is not replaced: the style sheet would grow past"
-                   << TavTheme::maximumStyleSheetLength << "characters";
-    sheet = resolution.text;
+    sheet = TavTheme::resolveStyleSheet(pattern, sheet, [&values](const QString &reference) {
+                return matchedValue(values, reference);
+            }).text;
 }
 
 } // namespace TavLegacyTheme

@@ -160,14 +160,8 @@ void TavSkinPrivate::applyAppStyleShee()
 
 QString TavSkinPrivate::resolveStyleSheet(QString sheet) const
 {
-    const TavTheme::Resolution resolution = TavTheme::resolve(
-        *pattern, sheet, [this](const QString &reference) { return matchedValue(reference); },
-        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
-        TavTheme::maximumStyleSheetLength);
-    for (const QString &reference : resolution.refused)
-        qWarning() << "theme reference" << reference
-                   << "is not replaced: the style sheet would grow past"
-                   << TavTheme::maximumStyleSheetLength << "characters";
+    const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
+        *pattern, sheet, [this](const QString &reference) { return matchedValue(reference); });
     if (!resolution.missing.isEmpty())
         qWarning() << "some keys not assigned value, these keys ignored: "
                    << TavTheme::MessageList {resolution.missing};

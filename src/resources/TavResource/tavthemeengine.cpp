@@ -232,6 +232,18 @@ QString variableName(const QString &referenceText)
     return name;
 }
 
+Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
+                             const std::function<QString(const QString &)> &lookup)
+{
+    Resolution resolution = resolve(pattern, sheet, lookup, ReferenceList::Distinct,
+                                    MissingReference::Keep, maximumStyleSheetLength);
+    for (const QString &reference : qAsConst(resolution.refused))
+        qWarning() << "theme reference" << reference
+                   << "is not replaced: the style sheet would grow past" << maximumStyleSheetLength
+                   << "characters";
+    return resolution;
+}
+
 QString stringValue(const QSettings &settings, const QString &key)
 {
     const QVariant value = settings.value(key);

@@ -78,6 +78,13 @@ QStringList collectReferences(const QRegularExpression &pattern, const QString &
 QString variableName(const QString &referenceText);
 
 /**
+ * Resolves the references of a style sheet, each distinct text once, a missing one left as
+ * written, within the style sheet's bound; warns about each reference the bound stops.
+ */
+Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
+                             const std::function<QString(const QString &)> &lookup);
+
+/**
  * The value of @p key in the current group of @p settings, as one string running to the end of
  * its line: Qt's INI reader splits a value with commas into a list, which reads back as an
  * empty string.
