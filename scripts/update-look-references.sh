@@ -3,14 +3,25 @@
 # after a stylesheet, the gallery's drawing or Qt changed and the new pictures are the right ones.
 # Look at the differences the failing test wrote (build/tests/auto/looks/look-differences/) first,
 # and at `git diff --stat` after.
+#   ./scripts/update-look-references.sh         the Qt 5 build's, in references/
+#   ./scripts/update-look-references.sh --qt6   the Qt 6 build's, in references-qt6/
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-dependencies.sh"
+if [ "${1:-}" = "--qt6" ]; then
+    "$root/scripts/install-dependencies.sh" --qt6
+    build="$root/build-qt6"
+    qt=6
+    references="$root/tests/auto/looks/references-qt6"
+else
+    "$root/scripts/install-dependencies.sh"
+    build="$root/build"
+    qt=5
+    references="$root/tests/auto/looks/references"
+fi
 
-build="$root/build"
-cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DTAVRESOURCE_QT_MAJOR_VERSION="$qt" \
+    >/dev/null
 cmake --build "$build" --target tst_looks
-references="$root/tests/auto/looks/references"
 rm -rf "$references"
 mkdir -p "$references"
 TAV_UPDATE_LOOK_REFERENCES=1 ctest --test-dir "$build" --tests-regex '^looks$' --output-on-failure

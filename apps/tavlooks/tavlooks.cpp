@@ -521,7 +521,7 @@ QVector<TavLook> all()
     for (const QString &path : composedSheets()) {
         const TavLookSheet file = TavLookSheet::load(path);
         QString text = file.text;
-        if (installed.midRef(offset, text.size()) == text)
+        if (QStringView(installed).mid(offset, text.size()) == text)
             offset += text.size();
         else if (path == composedSheets().constLast() && offset > 0)
             text = installed.mid(offset);
@@ -625,7 +625,10 @@ void prepareProcess()
          {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
           "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         qunsetenv(name);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales, by the factor the environment above no longer sets: 1 here.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+#endif
 }
 
 QStringList prepareApplication()

@@ -223,7 +223,7 @@ TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
             }
             const int start = parser.symbols.at(first).start;
             TavSheetRule sheetRule;
-            sheetRule.line = text.leftRef(start).count(QLatin1Char('\n')) + 1;
+            sheetRule.line = int(QStringView(text).left(start).count(QLatin1Char('\n'))) + 1;
             sheetRule.section = sectionAt(start);
             for (int i = 0; i < rule.selectors.size(); ++i) {
                 TavSelector selector;

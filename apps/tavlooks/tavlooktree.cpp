@@ -428,10 +428,18 @@ void sendHover(QWidget *widget, const QPoint &position)
         if (w->isWindow())
             break;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // The global position as Qt 5's events gave it: the local one.
+    QHoverEvent enter(QEvent::HoverEnter, position, position, QPoint(-1, -1));
+    QCoreApplication::sendEvent(widget, &enter);
+    QHoverEvent move(QEvent::HoverMove, position, position, position);
+    QCoreApplication::sendEvent(widget, &move);
+#else
     QHoverEvent enter(QEvent::HoverEnter, position, QPoint(-1, -1));
     QCoreApplication::sendEvent(widget, &enter);
     QHoverEvent move(QEvent::HoverMove, position, position);
     QCoreApplication::sendEvent(widget, &move);
+#endif
     QMouseEvent mouse(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &mouse);

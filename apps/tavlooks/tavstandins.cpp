@@ -22,13 +22,6 @@ public:
     {
     }
 
-    bool open(QIODevice::OpenMode mode) override
-    {
-        if (mode & (QIODevice::WriteOnly | QIODevice::Append))
-            return false;
-        m_pos = 0;
-        return true;
-    }
     bool close() override { return true; }
     qint64 size() const override { return m_data.size(); }
     qint64 pos() const override { return m_pos; }
@@ -72,6 +65,18 @@ public:
         }
     }
     QDateTime fileTime(FileTime) const override { return QDateTime(); }
+    // Qt 6.3 added the permissions a new file would get.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    bool open(QIODevice::OpenMode mode, std::optional<QFile::Permissions>) override
+#else
+    bool open(QIODevice::OpenMode mode) override
+#endif
+    {
+        if (mode & (QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        m_pos = 0;
+        return true;
+    }
 
 private:
     QString m_path;

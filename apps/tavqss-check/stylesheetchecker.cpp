@@ -230,6 +230,20 @@ private:
     QVector<int> m_lineStarts;
 };
 
+StyleSheetFinding makeFinding(const QString &path, const TextPositions &positions, int offset,
+                              StyleSheetFinding::Severity severity, const QString &check,
+                              const QString &message)
+{
+    StyleSheetFinding finding;
+    finding.path = path;
+    finding.line = positions.line(offset);
+    finding.column = positions.column(offset);
+    finding.severity = severity;
+    finding.check = check;
+    finding.message = message;
+    return finding;
+}
+
 // Where replacing theme references moved the text: maps offsets of the replaced text back.
 struct Replacement
 {
@@ -319,15 +333,8 @@ int SheetWalker::originalOffset(int offset) const
 void SheetWalker::add(int offset, StyleSheetFinding::Severity severity, const QString &check,
                       const QString &message)
 {
-    const int original = originalOffset(offset);
-    StyleSheetFinding finding;
-    finding.path = m_path;
-    finding.line = m_positions.line(original);
-    finding.column = m_positions.column(original);
-    finding.severity = severity;
-    finding.check = check;
-    finding.message = message;
-    m_findings.append(finding);
+    m_findings.append(
+        makeFinding(m_path, m_positions, originalOffset(offset), severity, check, message));
 }
 
 int SheetWalker::offsetOf(int symbolIndex) const
@@ -617,7 +624,12 @@ void SheetWalker::checkValues(const Declaration &declaration, int valueStart, in
         QFont font;
         int adjustment = -255;
         ValueExtractor(QVector<Declaration> {declaration}).extractFont(&font, &adjustment);
-        if (font.resolve() == 0 && adjustment == -255) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const auto setFields = font.resolveMask();
+#else
+        const auto setFields = font.resolve();
+#endif
+        if (setFields == 0 && adjustment == -255) {
             return invalid(declaration.d->propertyId == FontSize
                                ? QStringLiteral("Qt reads font sizes only in px or pt")
                                : QStringLiteral("Qt cannot read this font value"));
@@ -949,14 +961,7 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     const TextPositions positions(text);
     const auto note = [&](int at, StyleSheetFinding::Severity severity, const QString &check,
                           const QString &message) {
-        StyleSheetFinding finding;
-        finding.path = path;
-        finding.line = positions.line(at);
-        finding.column = positions.column(at);
-        finding.severity = severity;
-        finding.check = check;
-        finding.message = message;
-        findings.append(finding);
+        findings.append(makeFinding(path, positions, at, severity, check, message));
     };
 
     // Comments and image paths, where a text that looks like a reference or a placeholder does
@@ -1040,12 +1045,12 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     QVector<Replacement> replacements;
     int copied = 0;
     for (const Edit &edit : qAsConst(edits)) {
-        resolved += text.midRef(copied, edit.start - copied);
-        replacements.append({resolved.size(), edit.text.size(), edit.start, edit.length});
+        resolved += QStringView(text).mid(copied, edit.start - copied);
+        replacements.append({int(resolved.size()), int(edit.text.size()), edit.start, edit.length});
         resolved += edit.text;
         copied = edit.start + edit.length;
     }
-    resolved += text.midRef(copied);
+    resolved += QStringView(text).mid(copied);
 
     std::function<bool(const QString &)> images;
     if (m_checkImages)

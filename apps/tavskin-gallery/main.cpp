@@ -175,7 +175,9 @@ bool writeIndex(const QString &path, const QVector<TavLook> &looks, const QStrin
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QTextStream out(&file);
-    out.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    out.setCodec("UTF-8"); // Qt 6 writes UTF-8 unless told otherwise
+#endif
     out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         << "<title>TavResource looks</title><style>" << pageStyle << "</style></head><body>\n"
         << "<header><input id=\"search\" type=\"search\" placeholder=\"Search style names, "

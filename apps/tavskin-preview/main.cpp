@@ -5,20 +5,26 @@
 
 #include "stylesheetchecker.h"
 
+#include <tavresource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QResource>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +36,8 @@ namespace {
 
 QStringList loadWarnings;
 QStringList unresolvedWarnings;
+// The library's own messages (only its code logs with a file name), one line each.
+QStringList libraryMessages;
 QtMessageHandler defaultHandler = nullptr;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -38,7 +46,64 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
         loadWarnings.append(text);
     else if (type == QtWarningMsg && text.startsWith(QLatin1String("some keys not assigned value")))
         unresolvedWarnings.append(text);
+    if (context.file) {
+        static const char *const types[] = {"debug", "warning", "critical", "fatal", "info"};
+        libraryMessages.append(QStringLiteral("%1 %2:%3 %4: %5")
+                                   .arg(QLatin1String(types[type]),
+                                        QFileInfo(QString::fromUtf8(context.file)).fileName())
+                                   .arg(context.line)
+                                   .arg(QString::fromUtf8(context.function), text));
+    }
     defaultHandler(type, context, text);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// Every file the library carries, one line each: path, how it is stored, stored and full size,
+// and the SHA-256 of the stored and of the full bytes. Qt's own resources are left out.
+QByteArray resourceManifest()
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // Qt's own: Qt GUI's resources, and Qt 5's gradient presets.
+        if (!path.startsWith(QLatin1String(":/qt-project.org/"))
+            && !path.startsWith(QLatin1String(":/qgradient/")))
+            paths.append(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    QByteArray manifest;
+    for (const QString &path : qAsConst(paths)) {
+        const QResource resource(path);
+        const QByteArray stored(reinterpret_cast<const char *>(resource.data()),
+                                int(resource.size()));
+        const QByteArray full = resource.uncompressedData();
+        const char *storage = "other";
+        switch (resource.compressionAlgorithm()) {
+        case QResource::NoCompression:
+            storage = "raw";
+            break;
+        case QResource::ZlibCompression:
+            storage = "zlib";
+            break;
+        default:
+            break;
+        }
+        manifest += path.toUtf8() + ' ' + storage + ' ' + QByteArray::number(stored.size()) + ' '
+            + QByteArray::number(full.size()) + ' '
+            + QCryptographicHash::hash(stored, QCryptographicHash::Sha256).toHex() + ' '
+            + QCryptographicHash::hash(full, QCryptographicHash::Sha256).toHex() + '\n';
+    }
+    return manifest;
 }
 
 const char *const composedFiles[] = {
@@ -148,9 +213,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption firstCall(
         QStringLiteral("first-call-only"),
         QStringLiteral("Only time the process's first applyTheme, and print it."));
+    const QCommandLineOption sheetOutput(
+        QStringLiteral("write-stylesheet"),
+        QStringLiteral("Also write the installed stylesheet to <file> (UTF-8)."),
+        QStringLiteral("file"));
+    const QCommandLineOption messagesOutput(
+        QStringLiteral("write-messages"),
+        QStringLiteral("Also write the library's messages to <file>: type, file, line, "
+                       "function and text of each, from applyTheme and TavResource()."),
+        QStringLiteral("file"));
+    const QCommandLineOption resourcesOutput(
+        QStringLiteral("write-resources"),
+        QStringLiteral("Also write the list of carried files to <file>: path, storage, sizes "
+                       "and SHA-256 of each."),
+        QStringLiteral("file"));
     parser.addOption(output);
     parser.addOption(show);
     parser.addOption(firstCall);
+    parser.addOption(sheetOutput);
+    parser.addOption(messagesOutput);
+    parser.addOption(resourcesOutput);
     parser.process(app);
 
     QElapsedTimer timer;
@@ -164,6 +246,20 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QString installed = app.styleSheet();
+    if (parser.isSet(sheetOutput) && !writeFile(parser.value(sheetOutput), installed.toUtf8()))
+        return 1;
+    if (parser.isSet(messagesOutput)) {
+        // The older interface's messages too: it reads the theme with a loader of its own.
+        const QString legacy = TavResource().globalQss();
+        if (legacy != installed)
+            libraryMessages.append(QStringLiteral("TavResource().globalQss() differs"));
+        if (!writeFile(parser.value(messagesOutput),
+                       libraryMessages.join(QLatin1Char('\n')).toUtf8() + '\n'))
+            return 1;
+    }
+    if (parser.isSet(resourcesOutput)
+        && !writeFile(parser.value(resourcesOutput), resourceManifest()))
+        return 1;
 
     // What the four sources held, to tell replaced references from missing ones.
     const QRegularExpression reference(QStringLiteral("(@(\\w+)|@{(\\w+)})"));

@@ -1,5 +1,14 @@
-file(REMOVE_RECURSE ${WORK_DIR})
-set(prefix ${WORK_DIR}/prefix)
+# cmake -DBUILD_DIR=... -DCLIENT_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DPACKAGE=...
+#       -DTOOL=... -DQT=Qt5|Qt6 [-DQT_DIR=...] [-DPREFIX=<dir>] -P package_test.cmake
+# Installs the build into a fresh prefix, component by component, and checks what each holds (or,
+# given PREFIX, uses what is installed there); builds the client against the package and runs it.
+if(PREFIX)
+    set(prefix ${PREFIX})
+    file(REMOVE_RECURSE ${WORK_DIR}/client)
+else()
+    file(REMOVE_RECURSE ${WORK_DIR})
+    set(prefix ${WORK_DIR}/prefix)
+endif()
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
@@ -20,18 +29,25 @@ function(expect_installed component presence)
     endforeach()
 endfunction()
 
-# What the client's process loads, and the checker it runs while building.
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
-expect_installed(Unspecified present libTavResource.so.1 tavqss-check)
-expect_installed(Unspecified absent tavskin.h TavResourceConfig.cmake)
-# What building against the library needs: headers and the CMake package.
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Devel)
-expect_installed(Devel present tavskin.h tavresource.h tavresource_export.h
-    TavResourceConfig.cmake TavResourceConfigVersion.cmake TavResourceTargets.cmake
-    TavResourceStyleSheets.cmake)
-expect_installed(Devel absent tavskinprivate.h tavthemeengine_p.h tavresource_p.h)
+if(NOT PREFIX)
+    # What the client's process loads, and the checker it runs while building.
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
+    expect_installed(Unspecified present lib${PACKAGE}.so.1 ${TOOL})
+    expect_installed(Unspecified absent tavskin.h ${PACKAGE}Config.cmake)
+    # What building against the library needs: headers and the CMake package.
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Devel)
+    expect_installed(Devel present tavskin.h tavresource.h tavresource_export.h
+        ${PACKAGE}Config.cmake ${PACKAGE}ConfigVersion.cmake ${PACKAGE}Targets.cmake
+        TavResourceStyleSheets.cmake)
+    expect_installed(Devel absent tavskinprivate.h tavthemeengine_p.h tavresource_p.h)
+endif()
 
+set(qt_dir)
+if(QT_DIR)
+    set(qt_dir -D${QT}_DIR=${QT_DIR})
+endif()
 run(${CMAKE_COMMAND} -S ${CLIENT_SOURCE_DIR} -B ${WORK_DIR}/client -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DQt5_DIR=${QT5_DIR} -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${prefix} -DTAVRESOURCE_PACKAGE=${PACKAGE} ${qt_dir}
+    -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/client)
 run(${WORK_DIR}/client/client)

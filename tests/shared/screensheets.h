@@ -238,7 +238,7 @@ inline Reading fontPixelSize()
 
 inline Reading fontWeight()
 {
-    return [](QWidget *widget, const QImage &) { return QVariant(widget->font().weight()); };
+    return [](QWidget *widget, const QImage &) { return QVariant(int(widget->font().weight())); };
 }
 
 inline Reading minimumSize()

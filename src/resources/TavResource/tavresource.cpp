@@ -13,7 +13,9 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
                 const QString &path)
 {
     QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    settings.setIniCodec("UTF-8"); // Qt 6 reads INI files as UTF-8 without being told
+#endif
     qInfo() << "theme name:" << TavTheme::stringValue(settings, QStringLiteral("ThemeName"));
 
     const auto readKeys = [&]() {
@@ -34,7 +36,8 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
             TavTheme::ReferenceList::Every, TavTheme::MissingReference::Remove,
             TavTheme::maximumValueLength);
         if (!resolution.refused.isEmpty())
-            qWarning() << "theme variable" << it.key() << "keeps" << resolution.refused
+            qWarning() << "theme variable" << it.key() << "keeps"
+                       << TavTheme::MessageList {resolution.refused}
                        << "as written: its value would grow past" << TavTheme::maximumValueLength
                        << "characters";
         if (tableLength - it.value().size() + resolution.text.size()
@@ -61,16 +64,9 @@ QString matchedValue(const QMap<QString, QString> &values, const QString &refere
 void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpression &pattern,
                      QString &sheet)
 {
-    const TavTheme::Resolution resolution = TavTheme::resolve(
-        pattern, sheet,
-        [&values](const QString &reference) { return matchedValue(values, reference); },
-        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
-        TavTheme::maximumStyleSheetLength);
-    for (const QString &reference : resolution.refused)
-        qWarning() << "theme reference" << reference
-                   << "is not replaced: the style sheet would grow past"
-                   << TavTheme::maximumStyleSheetLength << "characters";
-    sheet = resolution.text;
+    sheet = TavTheme::resolveStyleSheet(pattern, sheet, [&values](const QString &reference) {
+                return matchedValue(values, reference);
+            }).text;
 }
 
 } // namespace TavLegacyTheme

@@ -22,7 +22,9 @@ void TavSkinPrivate::loadThemeConfig(const QString &path)
     values.clear();
 
     QSettings settings(path, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    settings.setIniCodec("UTF-8"); // Qt 6 reads INI files as UTF-8 without being told
+#endif
     // Values that still hold references wait here until what they name is known.
     QMap<QString, QString> pending;
 
@@ -132,7 +134,8 @@ void TavSkinPrivate::resolvePending(QMap<QString, QString> &pending)
                        << TavTheme::maximumTableLength;
     }
     if (!pending.isEmpty())
-        qWarning() << "some keys not assigned value, these keys ignored: " << pending.keys();
+        qWarning() << "some keys not assigned value, these keys ignored: "
+                   << TavTheme::MessageList {pending.keys()};
 }
 
 bool TavSkinPrivate::containsKey(const QString &name) const
@@ -157,16 +160,11 @@ void TavSkinPrivate::applyAppStyleShee()
 
 QString TavSkinPrivate::resolveStyleSheet(QString sheet) const
 {
-    const TavTheme::Resolution resolution = TavTheme::resolve(
-        *pattern, sheet, [this](const QString &reference) { return matchedValue(reference); },
-        TavTheme::ReferenceList::Distinct, TavTheme::MissingReference::Keep,
-        TavTheme::maximumStyleSheetLength);
-    for (const QString &reference : resolution.refused)
-        qWarning() << "theme reference" << reference
-                   << "is not replaced: the style sheet would grow past"
-                   << TavTheme::maximumStyleSheetLength << "characters";
+    const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
+        *pattern, sheet, [this](const QString &reference) { return matchedValue(reference); });
     if (!resolution.missing.isEmpty())
-        qWarning() << "some keys not assigned value, these keys ignored: " << resolution.missing;
+        qWarning() << "some keys not assigned value, these keys ignored: "
+                   << TavTheme::MessageList {resolution.missing};
     return resolution.text;
 }
 

@@ -146,11 +146,11 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
         for (const Match &match : qAsConst(matches)) {
             if (!accepted.at(match.reference))
                 continue;
-            result.text += text.midRef(copied, match.start - copied);
+            result.text += QStringView(text).mid(copied, match.start - copied);
             result.text += values.at(match.reference);
             copied = match.start + match.length;
         }
-        result.text += text.midRef(copied);
+        result.text += QStringView(text).mid(copied);
         for (int i = 0; i < count; ++i) {
             if (refused.at(i))
                 result.refused.append(distinct.at(i));
@@ -194,6 +194,20 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
     return result;
 }
 
+QDebug operator<<(QDebug debug, const MessageList &list)
+{
+    const bool spaces = debug.autoInsertSpaces();
+    debug.nospace() << '(';
+    for (int i = 0; i < list.names.size(); ++i) {
+        if (i > 0)
+            debug << ", ";
+        debug << list.names.at(i);
+    }
+    debug << ')';
+    debug.setAutoInsertSpaces(spaces);
+    return debug.maybeSpace();
+}
+
 QStringList collectReferences(const QRegularExpression &pattern, const QString &text, bool distinct)
 {
     QStringList references;
@@ -216,6 +230,18 @@ QString variableName(const QString &referenceText)
     QString name = referenceText;
     name.remove(QLatin1Char('@')).remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     return name;
+}
+
+Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
+                             const std::function<QString(const QString &)> &lookup)
+{
+    Resolution resolution = resolve(pattern, sheet, lookup, ReferenceList::Distinct,
+                                    MissingReference::Keep, maximumStyleSheetLength);
+    for (const QString &reference : qAsConst(resolution.refused))
+        qWarning() << "theme reference" << reference
+                   << "is not replaced: the style sheet would grow past" << maximumStyleSheetLength
+                   << "characters";
+    return resolution;
 }
 
 QString stringValue(const QSettings &settings, const QString &key)

@@ -3,6 +3,7 @@
 
 // Internal to the library: the pieces the skin object and the legacy class share.
 
+#include <QDebug>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,16 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
                    const std::function<QString(const QString &)> &lookup, ReferenceList list,
                    MissingReference missing, int limit);
 
+/**
+ * A list of names as the engine's messages write it, ("a", "b"), each name quoted as a string:
+ * the form Qt 5 gives a QStringList in a debug stream, which Qt 6 writes as QList("a", "b").
+ */
+struct MessageList
+{
+    const QStringList &names;
+};
+QDebug operator<<(QDebug debug, const MessageList &list);
+
 /// The reference pattern: "@name" or "@{name}", compiled with no options.
 std::unique_ptr<QRegularExpression> newReferencePattern();
 
@@ -65,6 +76,13 @@ QStringList collectReferences(const QRegularExpression &pattern, const QString &
 
 /// The variable a reference names: its text without any "@", "{" or "}".
 QString variableName(const QString &referenceText);
+
+/**
+ * Resolves the references of a style sheet, each distinct text once, a missing one left as
+ * written, within the style sheet's bound; warns about each reference the bound stops.
+ */
+Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
+                             const std::function<QString(const QString &)> &lookup);
 
 /**
  * The value of @p key in the current group of @p settings, as one string running to the end of

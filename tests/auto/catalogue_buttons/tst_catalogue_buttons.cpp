@@ -3,6 +3,7 @@
 // the polished widgets.
 
 #include "colourprobe.h"
+#include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
 
@@ -479,11 +480,12 @@ void tst_CatalogueButtons::fonts_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("weight");
 
-    // -1: the look leaves it as it is. Weights as the engine maps CSS weights (a number over 8).
+    // -1: the look leaves it as it is. Weights as the engine maps CSS weights (Qt 5: a number
+    // over 8; Qt 6: the number).
     auto row = [](const char *style, int state, int pixelSize, int cssWeight) {
         const QString name = QLatin1String(style);
         const QString type = name.section(QLatin1Char('_'), 0, 0);
-        const int weight = cssWeight < 0 ? -1 : qRound(cssWeight / 8.0);
+        const int weight = cssWeight < 0 ? -1 : fontWeightOfCss(cssWeight);
         QTest::newRow(rowName(name, type, state)) << name << type << state << pixelSize << weight;
     };
 
@@ -520,7 +522,7 @@ void tst_CatalogueButtons::fonts()
     probe.widget->ensurePolished();
     const QFont font = probe.widget->font();
     QCOMPARE(font.pixelSize(), pixelSize < 0 ? plain.widget->font().pixelSize() : pixelSize);
-    QCOMPARE(font.weight(), weight < 0 ? plain.widget->font().weight() : weight);
+    QCOMPARE(int(font.weight()), weight < 0 ? int(plain.widget->font().weight()) : weight);
 }
 
 void tst_CatalogueButtons::iconOfBack2()

@@ -3,6 +3,7 @@
 // colours from the polished palettes, declared properties from the polished widgets.
 
 #include "colourprobe.h"
+#include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
 
@@ -177,8 +178,7 @@ struct Stage
                 point.setX(6);
             else if (qobject_cast<QComboBox *>(widget))
                 point.setX(widget->width() - 8);
-            QHoverEvent hover(QEvent::HoverMove, point, point);
-            QCoreApplication::sendEvent(widget, &hover);
+            sendHoverEvent(widget, QEvent::HoverMove, point, point);
             QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(widget, &move);

@@ -4,6 +4,7 @@
 // coloured squares this test registers under the paths the rules name.
 
 #include "colourprobe.h"
+#include "qtversions.h"
 #include "tavskin.h"
 #include "widgetstate.h"
 
@@ -872,8 +873,8 @@ void tst_CatalogueScreens::combinedWords()
 
     QCOMPARE(widget->isEnabled(), enabled);
     QCOMPARE(widget->font().pixelSize(), pixelSize);
-    // The engine maps CSS weights onto Qt's scale by dividing by eight.
-    QCOMPARE(widget->font().weight(), qRound(cssWeight / 8.0));
+    // The engine maps CSS weights onto Qt 5's scale by dividing by eight; Qt 6 takes them as is.
+    QCOMPARE(int(widget->font().weight()), fontWeightOfCss(cssWeight));
 
     const QImage image = stage.render();
     const QRect rect = stage.targetRect();
@@ -929,10 +930,8 @@ void tst_CatalogueScreens::videoBarScrollBar()
     // Hovering the handle brightens it.
     bar->setAttribute(Qt::WA_UnderMouse, true);
     const QPoint local(20, 5);
-    QHoverEvent enter(QEvent::HoverEnter, local, QPoint(-1, -1));
-    QCoreApplication::sendEvent(bar, &enter);
-    QHoverEvent move(QEvent::HoverMove, local, local);
-    QCoreApplication::sendEvent(bar, &move);
+    sendHoverEvent(bar, QEvent::HoverEnter, local, QPoint(-1, -1));
+    sendHoverEvent(bar, QEvent::HoverMove, local, local);
     image = stage.render();
     QVERIFY2(near(image.pixelColor(handle), over(rgba(255, 255, 255, 96), trackColour)),
              qPrintable(describe(image.pixelColor(handle))));

@@ -123,7 +123,8 @@ void tst_Collection::everySheetParses()
     QStringList errors;
     for (const QString &path : expectedSheets()) {
         const QString text = TavSkinPrivate::load(path);
-        for (const StyleSheetFinding &finding : checker.check(path, text, composed.contains(path))) {
+        for (const StyleSheetFinding &finding :
+             checker.check(path, text, composed.contains(path))) {
             if (finding.severity == StyleSheetFinding::Error)
                 errors.append(finding.toString());
         }

@@ -3,6 +3,7 @@
 // classroom mode check boxes, the lesson detail and edit dialogs and the left part of the
 // class-creation panel.
 
+#include "qtversions.h"
 #include "screensheets.h"
 
 #include "sheetfile.h"
@@ -281,8 +282,7 @@ void selectFirstHoverSecond(QWidget *widget)
     auto *view = static_cast<QListView *>(widget);
     view->setCurrentIndex(view->model()->index(0, 0));
     const QPoint over = view->visualRect(view->model()->index(1, 0)).center();
-    QHoverEvent move(QEvent::HoverMove, over, QPoint(-1, -1));
-    QCoreApplication::sendEvent(view->viewport(), &move);
+    sendHoverEvent(view->viewport(), QEvent::HoverMove, over, QPoint(-1, -1));
     auto *other = new QWidget;
     QObject::connect(view, &QObject::destroyed, [other] { delete other; });
     other->setGeometry(500, 0, 40, 40);

@@ -1,6 +1,7 @@
 // The settings window: its frame and navigation column, the settings pages, the speaker and
 // microphone test pages and the teen-mode password page.
 
+#include "qtversions.h"
 #include "screensheets.h"
 
 #include <QLabel>
@@ -21,12 +22,6 @@ const QString TeenPassword = QStringLiteral(":/im/qss/settings/TeenageModePasswo
 
 const QString Blocks = blocks(8);
 const QColor White(0xFF, 0xFF, 0xFF);
-
-// Qt 5 turns a numeric CSS font weight w into the font weight w / 8.
-int cssWeight(int weight)
-{
-    return qMin(weight / 8, 99);
-}
 
 QColor rgba(int r, int g, int b, int alpha)
 {
@@ -288,7 +283,7 @@ const ScreenTables::Rows rows(
         {"AccountSettingsWidget: the entry on show keeps its #F5F5F5 ground without the mouse",
          {Frame, navigationEntry(false, true), Normal, Read::ground(), QColor(0xF5, 0xF5, 0xF5)}},
         {"AccountSettingsWidget: the entry on show has its label at weight 600",
-         {Frame, navigationEntry(true, true), Normal, Read::fontWeight(), cssWeight(600)}},
+         {Frame, navigationEntry(true, true), Normal, Read::fontWeight(), fontWeightOfCss(600)}},
         {"AccountSettingsWidget: an entry no longer on show is back on the window's white",
          {Frame, navigationEntry(false, true), Normal, Read::ground(), White, {}, deselect}},
         {"AccountSettingsWidget: an entry no longer on show has its label at normal weight",

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void hostileConfigurations();
     void legacyDoublingChainEnds();
     void valuesAsWritten();
+    void iniReading_data();
+    void iniReading();
     void bounds_data();
     void bounds();
     void messageContext();
@@ -372,6 +374,68 @@ void tst_Engine::valuesAsWritten()
     const auto pattern = TavTheme::newReferencePattern();
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
+    QCOMPARE(values, expected);
+}
+
+void tst_Engine::iniReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ThemeTable>("expected");
+
+    const QString han = QString::fromUtf8("\xe5\xad\x97");
+    QTest::newRow("escapes in a value") << QByteArray("k=\\x4e2d\\t\\101\r\n")
+                                        << ThemeTable {{"k", QString::fromUtf8("\xe4\xb8\xad\tA")}};
+    QTest::newRow("quoted value") << QByteArray("k=\"a\\\"b ; c\"\r\n")
+                                  << ThemeTable {{"k", "a\"b ; c"}};
+    QTest::newRow("quoted UTF-8") << QByteArray("k=\"\xe5\xad\x97\"\r\n")
+                                  << ThemeTable {{"k", han}};
+    QTest::newRow("comment after a value")
+        << QByteArray("k=v ; note\r\n; line\r\nj=w\r\n") << ThemeTable {{"k", "v"}, {"j", "w"}};
+    QTest::newRow("not UTF-8 in a value")
+        << QByteArray("k=\xff\xfe!\r\n")
+        << ThemeTable {{"k", QString(2, QChar::ReplacementCharacter) + QLatin1Char('!')}};
+    QTest::newRow("escaped key") << QByteArray("%U5B57=v\r\nk%20x=y\r\n")
+                                 << ThemeTable {{han, "v"}, {"k x", "y"}};
+    QTest::newRow("byte-order mark before a group")
+        << QByteArray("\xef\xbb\xbf[General]\r\nk=v\r\n") << ThemeTable {{"k", "v"}};
+    QTest::newRow("carriage returns only")
+        << QByteArray("a=1\rb=2\r") << ThemeTable {{"a", "1"}, {"b", "2"}};
+
+    // Qt 5's INI reader takes the bytes of a key or group name as Latin-1 (with the codec set to
+    // UTF-8 for values only) and keeps a byte-order mark before the first group in the first
+    // key's name; Qt 6 reads names as UTF-8 too and skips the mark. No reference can name such
+    // a key (references are ASCII), and the built-in theme is ASCII without a mark.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString utf8Name = han;
+    const QString markedName = QStringLiteral("k");
+    const QString listInUtf8Group = QStringLiteral("a,b");
+#else
+    const QString utf8Name = QString::fromLatin1("\xe5\xad\x97");
+    const QString markedName = QString::fromLatin1("\xef\xbb\xbfk");
+    // The group's name no longer matches the file's line: the value as Qt's list reads it.
+    const QString listInUtf8Group = QStringLiteral("a, b");
+#endif
+    QTest::newRow("UTF-8 key") << QByteArray("\xe5\xad\x97=x\r\n") << ThemeTable {{utf8Name, "x"}};
+    QTest::newRow("UTF-8 group with commas")
+        << QByteArray("[\xe5\xad\x97]\r\nk=a,b\r\n") << ThemeTable {{"k", listInUtf8Group}};
+    QTest::newRow("byte-order mark before a key")
+        << QByteArray("\xef\xbb\xbfk=v\r\n") << ThemeTable {{markedName, "v"}};
+}
+
+// What Qt's INI reader makes of the less usual forms, the same for both loaders.
+void tst_Engine::iniReading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ThemeTable, expected);
+
+    const QString path = writeConfig(bytes);
+    TavSkinPrivate engine;
+    engine.loadThemeConfig(path);
+    QCOMPARE(engine.values, expected);
+
+    const auto pattern = TavTheme::newReferencePattern();
+    ThemeTable values;
+    TavLegacyTheme::loadConfig(values, *pattern, path);
     QCOMPARE(values, expected);
 }
 

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMap>
 #include <QRawFont>
 #include <QResource>
@@ -178,6 +179,8 @@ private Q_SLOTS:
     void sameCoverage();
     void registration_data();
     void registration();
+    void styleSheetWeights_data();
+    void styleSheetWeights();
 
 private:
     void addFontColumns();
@@ -362,9 +365,9 @@ void tst_Fonts::registration()
     QFETCH(int, weightClass);
     QFETCH(Names, names);
 
-    const int qtWeight = weightClass == 400 ? QFont::Normal
-        : weightClass == 500                ? QFont::Medium
-                                            : QFont::DemiBold;
+    const QFont::Weight qtWeight = weightClass == 400 ? QFont::Normal
+        : weightClass == 500                          ? QFont::Medium
+                                                      : QFont::DemiBold;
 
     const QByteArray bytes = readResource(path);
     const int id = QFontDatabase::addApplicationFont(path);
@@ -388,7 +391,7 @@ void tst_Fonts::registration()
     const QRawFont resolved = QRawFont::fromFont(font);
     QVERIFY(resolved.isValid());
     QCOMPARE(resolved.fontTable("name"), Sfnt(bytes).table("name"));
-    QCOMPARE(resolved.weight(), qtWeight);
+    QCOMPARE(resolved.weight(), int(qtWeight));
     QCOMPARE(resolved.style(), QFont::StyleNormal);
 
     // Straight from the bytes, without the database (which alone reads the weight class).
@@ -407,6 +410,49 @@ void tst_Fonts::registration()
     }
     QVERIFY(metrics.inFont(QChar('A')));
     QVERIFY(!metrics.inFont(QChar(0x4E2D)));
+}
+
+void tst_Fonts::styleSheetWeights_data()
+{
+    QTest::addColumn<int>("cssWeight");
+    QTest::addColumn<QString>("face");
+
+    QTest::newRow("100") << 100 << QStringLiteral("Regular");
+    QTest::newRow("400") << 400 << QStringLiteral("Regular");
+    // Qt 5's style-sheet engine turns CSS 500 into its own weight 63, DemiBold, which the
+    // SemiBold face matches; Qt 6 keeps 500, which the Medium face matches. The carried
+    // stylesheets ask for 500 some fifty times: their text is a step lighter under Qt 6.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QTest::newRow("500") << 500 << QStringLiteral("Medium");
+#else
+    QTest::newRow("500") << 500 << QStringLiteral("SemiBold");
+#endif
+    QTest::newRow("600") << 600 << QStringLiteral("SemiBold");
+    QTest::newRow("900") << 900 << QStringLiteral("SemiBold");
+}
+
+// The face a stylesheet's font-weight picks among the three, once the client has registered them.
+void tst_Fonts::styleSheetWeights()
+{
+    QFETCH(int, cssWeight);
+    QFETCH(QString, face);
+
+    for (const char *path : {":/font/NotoSans-Regular.ttf", ":/font/NotoSans-Medium.ttf",
+                             ":/font/NotoSans-SemiBold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        QVERIFY2(id >= 0, path);
+        m_registered.append(id);
+        if (QFontDatabase::applicationFontFamilies(id).value(0) != QLatin1String("Noto Sans"))
+            QSKIP("this font system does not group the three faces into one family");
+    }
+    QLabel label(QStringLiteral("Aa"));
+    label.setStyleSheet(
+        QStringLiteral("QLabel { font-family: \"Noto Sans\"; font-size: 14px; font-weight: %1; }")
+            .arg(cssWeight));
+    label.ensurePolished();
+    const QFontInfo info(label.font());
+    QCOMPARE(info.family(), QStringLiteral("Noto Sans"));
+    QCOMPARE(info.styleName(), face);
 }
 
 QTEST_MAIN(tst_Fonts)

@@ -9,7 +9,11 @@
 #include <QResource>
 #include <QSet>
 #include <QStringList>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QStringEncoder>
+#else
 #include <QTextCodec>
+#endif
 #include <QtTest>
 
 #include <algorithm>
@@ -350,6 +354,39 @@ QString englishKey(const QString &name)
     return out.toLower();
 }
 
+// The GBK encoder: Qt 5's text codec, Qt 6's string encoder (through ICU).
+class GbkEncoder
+{
+public:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    bool isValid() const
+    {
+        return m_encoder.isValid();
+    }
+    QByteArray encode(const QString &text) const
+    {
+        // An encoder keeps state between calls: a fresh one per text.
+        QStringEncoder encoder("GBK");
+        return encoder.encode(text);
+    }
+
+private:
+    QStringEncoder m_encoder {"GBK"};
+#else
+    bool isValid() const
+    {
+        return m_codec;
+    }
+    QByteArray encode(const QString &text) const
+    {
+        return m_codec->fromUnicode(text);
+    }
+
+private:
+    QTextCodec *m_codec = QTextCodec::codecForName("GBK");
+#endif
+};
+
 struct Reading
 {
     QString syllable;
@@ -376,8 +413,7 @@ public:
                                       .section(QLatin1Char(','), 0, 0);
             m_first.insert(cp, first);
         }
-        m_gbk = QTextCodec::codecForName("GBK");
-        return !m_first.isEmpty() && m_gbk;
+        return !m_first.isEmpty() && m_gbk.isValid();
     }
 
     // Letters of the syllable ("ü" right after "u"), then the tone.
@@ -464,13 +500,13 @@ public:
         if (ra.size() != rb.size())
             return ra.size() < rb.size() ? -1 : 1;
         // Same readings: a fixed order of characters decides.
-        const QByteArray ga = m_gbk->fromUnicode(a), gb = m_gbk->fromUnicode(b);
+        const QByteArray ga = m_gbk.encode(a), gb = m_gbk.encode(b);
         return ga == gb ? 0 : (ga < gb ? -1 : 1);
     }
 
 private:
     QHash<uint, QString> m_first;
-    QTextCodec *m_gbk = nullptr;
+    GbkEncoder m_gbk;
 };
 
 QString codeForm(const QString &code)
@@ -1513,7 +1549,7 @@ struct Scripts
 QString offending(const QString &name, const QSet<uint> &chars)
 {
     QString out;
-    for (uint c : name.toUcs4())
+    for (const char32_t c : name.toUcs4())
         if (chars.contains(c))
             out += QString::fromUcs4(&c, 1);
     return out;

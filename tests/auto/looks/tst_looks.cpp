@@ -29,7 +29,11 @@ constexpr int ChannelTolerance = 8;
 constexpr qreal PixelAllowance = 0.0001;
 constexpr int MinimumAllowance = 4;
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+const QString RefreshCommand = QStringLiteral("./scripts/update-look-references.sh --qt6");
+#else
 const QString RefreshCommand = QStringLiteral("./scripts/update-look-references.sh");
+#endif
 
 // The fixed set: one look of each section of the style catalogue and of each application-wide
 // sheet, in all their states, then every per-screen and sibling sheet and the stock widgets
@@ -379,13 +383,22 @@ void tst_Looks::stockWidgets_data()
     QTest::addColumn<int>("horizontalBarHeight");
     QTest::addColumn<bool>("branchArrows");
 
-    QTest::newRow("application-wide stylesheet") << QString() << false << false << 4 << true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's tab bar gives its scroll buttons a ground of their own, which the sheet's
+    // "QToolButton { border: none; }" leaves: the arrows no longer stand over the tab text, and
+    // the left one shows, disabled, at the start.
+    const bool scrollButtonGround = true;
+#else
+    const bool scrollButtonGround = false;
+#endif
+    QTest::newRow("application-wide stylesheet")
+        << QString() << false << scrollButtonGround << 4 << true;
     QTest::newRow("restored by the screen")
         << TavLooks::restoringSheet() << true << true << 10 << true;
     // Branch arrows go as soon as a sheet styles the branches at all.
     QTest::newRow("a sheet that styles branches")
-        << QStringLiteral("QTreeView::branch { background: white; }") << false << false << 4
-        << false;
+        << QStringLiteral("QTreeView::branch { background: white; }") << false << scrollButtonGround
+        << 4 << false;
 }
 
 // What the README says the application-wide stylesheet does to stock widgets, and that the

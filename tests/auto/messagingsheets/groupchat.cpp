@@ -156,6 +156,12 @@ QVariant maximumWidth(QWidget *widget, const QImage &)
 void highlightFirst(QWidget *widget)
 {
     auto *menu = static_cast<QMenu *>(widget);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's style-sheet engine measures a menu item in the item rule's font (14 pixels), so the
+    // item is as wide as its text; Qt 5 measures it in the menu's own, larger font, which leaves
+    // ground right of the text. The menu at its widest, 130 pixels, shows the ground there.
+    menu->setMinimumWidth(menu->maximumWidth());
+#endif
     menu->setActiveAction(menu->actions().constFirst());
 }
 

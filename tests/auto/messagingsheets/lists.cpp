@@ -2,6 +2,7 @@
 // above them, each in the standard look and, where the widget carries app='meeting', the meeting
 // client's look.
 
+#include "qtversions.h"
 #include "screensheets.h"
 
 #include <QLabel>
@@ -268,9 +269,10 @@ const ScreenTables::Rows rows(
         // The title row and the loading area, which the meeting look leaves alone.
         {"ChatListWidget: app meeting keeps the 20px title",
          {ChatList, chatList("meeting", "chatBtn"), Normal, Read::fontPixelSize(), 20}},
-        // Qt 5 keeps a numeric CSS weight on its own scale, an eighth of it.
+        // Qt 5 keeps a numeric CSS weight on its own scale, an eighth of it; Qt 6 takes it as is.
         {"ChatListWidget: the title is weight 600",
-         {ChatList, chatList(nullptr, "chatBtn"), Normal, Read::fontWeight(), 600 / 8}},
+         {ChatList, chatList(nullptr, "chatBtn"), Normal, Read::fontWeight(),
+          fontWeightOfCss(600)}},
         {"ChatListWidget: the title is #1A1A1A on the list's white",
          {ChatList, chatList(nullptr, "chatBtn"), Normal, Read::second(),
           QColor(0x1A, 0x1A, 0x1A)}},

@@ -174,8 +174,8 @@ void tst_Pinyin::normalization()
 
     const struct
     {
-        uint compatibility;
-        uint unified;
+        char32_t compatibility;
+        char32_t unified;
     } pairs[] = {{0xFA18, 0x793C}, {0x2F835, 0x7070}};
     for (const auto &pair : pairs) {
         const QString normalized
@@ -300,8 +300,9 @@ void tst_Pinyin::missingCharacters()
 
     // A raw text search must not find it either, in neither column.
     QVERIFY(!m_bytes.contains(QByteArray("\n") + hex(codePoint).toLatin1() + ": "));
+    const char32_t character = codePoint;
     QVERIFY(
-        !m_bytes.contains(QByteArray("  # ") + QString::fromUcs4(&codePoint, 1).toUtf8() + "\r\n"));
+        !m_bytes.contains(QByteArray("  # ") + QString::fromUcs4(&character, 1).toUtf8() + "\r\n"));
 }
 
 void tst_Pinyin::lines_data()

@@ -3,6 +3,8 @@
 // started from; afterwards, in the application's directory. A Qt upgrade that changes either
 // shows here.
 
+#include "qtversions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -39,14 +41,14 @@ void tst_PluginLookup::beforeAndAfterTheApplication()
     QVERIFY(QDir::setCurrent(startedFrom.path()));
 
     QVERIFY(!QCoreApplication::instance());
-    QCOMPARE(clean(QLibraryInfo::location(QLibraryInfo::PluginsPath)),
+    QCOMPARE(clean(qtLibraryPath(QLibraryInfo::PluginsPath)),
              clean(startedFrom.path() + QStringLiteral("/plugins")));
     QVERIFY(QCoreApplication::libraryPaths().contains(
         clean(startedFrom.path() + QStringLiteral("/plugins"))));
 
     {
         QCoreApplication app(argc, argv);
-        QCOMPARE(clean(QLibraryInfo::location(QLibraryInfo::PluginsPath)),
+        QCOMPARE(clean(qtLibraryPath(QLibraryInfo::PluginsPath)),
                  clean(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")));
     }
     QVERIFY(QDir::setCurrent(previous));

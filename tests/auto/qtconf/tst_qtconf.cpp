@@ -1,3 +1,5 @@
+#include "qtversions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,14 +25,15 @@ void tst_QtConf::bytes()
 {
     QFile file(QStringLiteral(":/qt/etc/qt.conf"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray expected = "[Platforms]\r\n"
-                                ";WindowsArguments = fontengine=freetype ;; TODO: uncomment this line "
-                                "when Qt::AA_EnableHighDpiScaling is set\r\n"
-                                "\r\n"
-                                "[Paths]\r\n"
-                                "Prefix = .\r\n"
-                                "Libraries = qtwebengine;.\r\n"
-                                "Binaries = qtwebengine;.\r\n";
+    const QByteArray expected
+        = "[Platforms]\r\n"
+          ";WindowsArguments = fontengine=freetype ;; TODO: uncomment this line "
+          "when Qt::AA_EnableHighDpiScaling is set\r\n"
+          "\r\n"
+          "[Paths]\r\n"
+          "Prefix = .\r\n"
+          "Libraries = qtwebengine;.\r\n"
+          "Binaries = qtwebengine;.\r\n";
     QCOMPARE(file.readAll(), expected);
     QCOMPARE(expected.size(), 199);
     QCOMPARE(QResource(file.fileName()).compressionAlgorithm(), QResource::NoCompression);
@@ -57,11 +60,11 @@ void tst_QtConf::qtTakesItsPathsFromIt()
     // The library was registered before Qt first looked up its paths, so this process takes
     // them from the carried file: relative to the application's directory.
     const QString appDir = QCoreApplication::applicationDirPath();
-    QCOMPARE(QDir(QLibraryInfo::location(QLibraryInfo::PrefixPath)).canonicalPath(),
+    QCOMPARE(QDir(qtLibraryPath(QLibraryInfo::PrefixPath)).canonicalPath(),
              QDir(appDir).canonicalPath());
-    QCOMPARE(QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::LibrariesPath)),
+    QCOMPARE(QDir::cleanPath(qtLibraryPath(QLibraryInfo::LibrariesPath)),
              QDir::cleanPath(appDir + QStringLiteral("/qtwebengine")));
-    QCOMPARE(QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::BinariesPath)),
+    QCOMPARE(QDir::cleanPath(qtLibraryPath(QLibraryInfo::BinariesPath)),
              QDir::cleanPath(appDir + QStringLiteral("/qtwebengine")));
 }
 

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QFile theme(QStringLiteral(":/theme/morvela.ini"));
     if (!theme.open(QIODevice::ReadOnly) || theme.size() != 2013)
         return 3;
-    std::printf("client: theme applied, %d characters installed\n", int(app.styleSheet().size()));
+    std::printf("client (Qt %s): theme applied, %d characters installed\n", qVersion(),
+                int(app.styleSheet().size()));
     return 0;
 }
