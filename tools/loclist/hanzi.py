@@ -153,7 +153,7 @@ class Tables:
     def table_text(self, version):
         """The two character classes as the lists' test reads them."""
         return ('# Characters of one script only, derived from OpenCC\'s STCharacters, '
-                'TSCharacters and\n# TWVariants (Debian libopencc-data %s) by '
+                'TSCharacters and\n# TWVariants (Debian libopencc1.1 %s) by '
                 'tools/loclist/generate.py:\n# simplified-only: converted by the '
                 'simplified-to-traditional table and no\n# traditional character '
                 '(nor Taiwan\'s standard form of one); traditional-only: converted\n# by '

@@ -1498,7 +1498,7 @@ void tst_LocList::digests_data()
         {Paths[Simplified], "2a8326e672921bb111061f370ccd0d1d67350eaaa5b130f1e597fbcaa2a1e4e8"},
         {Paths[Traditional], "a6e4c0aae976c2a566fac816ed9a05992f54ea7f731d9a023431b75bff52000d"},
         {"data/script-characters.txt",
-         "265c9de53083a3d272de729ae5dbc583ae0f71e8f2ab447551d4f59f958d8178"},
+         "de8df29ab040fa246bb3e07d32de8d2213af4565d40894013af8c56266b19a91"},
         {"data/city-populations.tsv",
          "8cb1432e9fd0ff6a2424954072462a0d06e645d07904a50ad739ef364aabe8a0"},
     };
