@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for a bounded time. Fails on any crash, leak, timeout or input slower than 1 s.
 #   ./scripts/fuzz.sh            about 15 s a target, as the test command runs it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The gallery: builds the library and tavskin-gallery, then draws every look of the carried
 # stylesheets, as Qt renders them with the theme applied, into build/gallery/ (a PNG per look and
 # state, and index.html, which any browser opens). Options go to tavskin-gallery (--help).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Installs what building and testing need on Debian 12, when it is missing (as root or via sudo).
 # --qt6 adds Qt 6 for the Qt 6 build, --fuzz the sanitizer and fuzzing stages' tools, --all both;
 # --generators installs only what the data generators under tools/ run (never needed to build or

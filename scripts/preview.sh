@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The main job: build the library and the preview client, apply the theme headless, render a
 # sample window to build/tavskin-preview.png and report what was composed.
 #   ./scripts/preview.sh [OPTIONS]         against Qt 5, in build/

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Builds everything and runs every test: the suite on the Qt 5 and on the Qt 6 build, the two
 # builds compared (installed stylesheet, the library's messages, the carried files) and installed
 # side by side, the benchmarks of both (reported, not asserted), the Qt 5 suite again under

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Draws the reference pictures of the visual test (tests/auto/looks/references/) anew, on purpose:
 # after a stylesheet, the gallery's drawing or Qt changed and the new pictures are the right ones.
 # Look at the differences the failing test wrote (build/tests/auto/looks/look-differences/) first,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tavlooktree_p.h"
 
 #include "clientwidgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TAVLOOKTREE_P_H
 #define TAVLOOKTREE_P_H
 

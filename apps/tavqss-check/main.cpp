@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // tavqss-check: reports, in the form compilers use, what Qt's style-sheet engine would reject,
 // drop or misread in a stylesheet. With the library loaded it reads carried sheets by their ":/"
 // paths, replaces the theme references of the composed sheets with the built-in theme, and knows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "stylesheetchecker.h"
 
 #include <QtGui/private/qcssparser_p.h>

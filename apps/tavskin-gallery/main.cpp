@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // tavskin-gallery: draws every look of the carried stylesheets as Qt renders them, into PNG files
 // and an index.html that groups them by section and screen, searchable by name. It plays the
 // client: it loads the library, applies the theme, sets the screens' own files on their top

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // tavskin-preview: plays the client. It links the library, creates its QApplication, applies the
 // theme, renders a sample window whose widgets carry style names and reports what was composed.
 

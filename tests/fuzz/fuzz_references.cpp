@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Reference collection and replacement on arbitrary text, against the built-in theme table.
 #include "fuzzsupport.h"
 #include "tavresource_p.h"

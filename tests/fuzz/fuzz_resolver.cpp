@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The engine's resolver against the plain sequential form, on arbitrary tables and texts: the
 // same text, the same missing and refused references, the same lookups in the same order.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The skin's configuration loader on arbitrary INI bytes.
 #include "fuzzsupport.h"
 #include "tavskinprivate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Stylesheet assembly on arbitrary stylesheet bytes: read as a file, joined with the shipped
 // sheets, resolved against the built-in theme.
 #include "fuzzsupport.h"

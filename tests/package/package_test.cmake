@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # cmake -DBUILD_DIR=... -DCLIENT_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DPACKAGE=...
 #       -DTOOL=... -DQT=Qt5|Qt6 [-DQT_DIR=...] [-DPREFIX=<dir>] -P package_test.cmake
 # Installs the build into a fresh prefix, component by component, and checks what each holds (or,

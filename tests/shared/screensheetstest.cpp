@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The shared driver of the per-screen stylesheet tests: the files of each test directory add the
 // rows (see screensheets.h); this runs them against the loaded library and Qt.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The check a generator makes of what it produced before it writes anything.
 
 A generator states each fact its output must have with `expect` (a value) or `require` (a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Fetches the package sources of the data generators, each pinned to a version and a checksum.
 
 A generator lists its sources as `Deb` and `Npm` pins, each with the SHA-256 of the package

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """AMD processors: every model of systeminformation's AMD list (keys as the list spells
 them), the brand strings of the CPUID dumps, and the rest of each family by AMD's scheme.
 

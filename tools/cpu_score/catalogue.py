@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The processors of the table: their names as the machines report them, and where each
 stands in the score model (line, generation, tier; see model.py).
 

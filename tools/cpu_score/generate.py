@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Writes resources/cpu_score/cpu_score.json, the processor score table, byte for byte
 reproducibly.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Intel processors: brand strings by generation, with line, generation and tier.
 
 Tiers (see model.py for the factors):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Intel Celeron, Pentium, Atom and Xeon parts, and the processors before Core i.
 
 Tiers:

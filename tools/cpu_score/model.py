@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The score model: a processor's score from its documented attributes.
 
     raw   = G[line][generation] * C(line, segment) * W ** e[line] * E

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """VIA and Zhaoxin, Apple silicon, Windows-on-Arm parts, and the systems-on-chip of phones
 and tablets as Android reports them.
 

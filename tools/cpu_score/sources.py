@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The packages the processor table is built from, and the readers of their names.
 
 Every package is pinned to one version and the SHA-256 of its file, and fetched through

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Copies the Noto Sans static instances carried as resources/font/*.ttf, and their
 licence as tools/fonts/OFL.txt, from the npm package @expo-google-fonts/noto-sans.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Minimal reader for the sfnt tables checked by generate.py."""
 
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Checks what the generator produced before it writes anything: the tree, the four
 documents (counts, codes, orders, the differences between the lists, the names they must
 carry, their stored form) and the two tables of the lists' test."""

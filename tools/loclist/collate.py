@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Pinyin collation, romanisation of Chinese place names and the English order."""
 
 import re

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Generates resources/im/data/UserInfo/locList*.json from package sources.
 
 Usage: tools/loclist/generate.py [--cache DIR]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Simplified and traditional characters: OpenCC's tables, and the conversion of place names.
 
 OpenCC's tools run from its pinned packages, unpacked into one folder (`use_opencc()`);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The tree that all four lists are written from."""
 
 import hanzi

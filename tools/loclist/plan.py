@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Which places each country outside China lists, and where they come from.
 
 A country with one unnamed state lists either its ISO 3166-2 subdivisions (codes of

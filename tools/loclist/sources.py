@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The package sources of the location lists and their readers.
 
 Every source is a Debian or npm package pinned to a version and the SHA-256 of its file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Fixed data of the location lists: names the lists carry in their own form, the
 adjustments of the Chinese division table, and the few hand-supplied places."""
 

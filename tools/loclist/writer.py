@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Turns the tree into the four documents and writes them byte for byte."""
 
 import hashlib

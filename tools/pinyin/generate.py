@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Writes resources/pinyin/pinyin.txt from the pinyin-data table that Debian's
 go-pinyin package carries (pinyin_dict.go), byte for byte reproducibly.
 

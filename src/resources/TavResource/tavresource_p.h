@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TAVRESOURCE_P_H
 #define TAVRESOURCE_P_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Registers the seven resource collections for as long as the library is loaded.
 //
 // rcc's generated files would each register themselves from a static object of their own, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TAVSKIN_H
 #define TAVSKIN_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TAVTHEMEENGINE_P_H
 #define TAVTHEMEENGINE_P_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Label and button looks of the style catalogue, as Qt's style-sheet engine applies them once the
 // theme is installed: grounds and pictures read from rendered pixels, text colours and fonts from
 // the polished widgets.

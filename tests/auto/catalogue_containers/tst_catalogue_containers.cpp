@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The container looks of the style catalogue (the QWidget section of GeneratedStyle_Morvela.qss),
 // installed through the skin object and rendered by Qt's style-sheet engine.
 

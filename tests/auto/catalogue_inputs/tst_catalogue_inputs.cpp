@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Input, choice and item-view looks of the style catalogue, as Qt's style-sheet engine applies them
 // once the theme is installed: grounds, borders and pictures read from rendered pixels, text
 // colours from the polished palettes, declared properties from the polished widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Screen rules of the style catalogue: the client's own windows, styled by class and object names,
 // and the utility words of the clsName switch, as Qt's style-sheet engine applies them once the
 // theme is installed. Grounds and text colours are read from rendered pixels, pictures from the

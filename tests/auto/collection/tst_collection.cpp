@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Collection 1 complete: exactly the 76 stylesheets the client reads, no more and no fewer, each
 // stored as the resource compiler's rule decides, and each read by Qt's parser without an error
 // (the composed ones with their theme references replaced, as the engine installs them).

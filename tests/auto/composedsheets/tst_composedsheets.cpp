@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The four stylesheets that make up the application-wide stylesheet, read through their resource
 // paths and checked with Qt's own style-sheet parser, then installed on the application and
 // observed on real widgets.

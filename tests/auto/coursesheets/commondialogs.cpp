@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The shared dialogs: the message box with a check box, the tab strips of the cluster join and
 // card sharing widgets, the dark and light image-upload widget and the empty QR code sheet.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The contact search pages, the mobile-number and password changes, the identity verification
 // page and the certificate photo editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The course and classroom dialogs: the join dialogs of a trial classroom and of a meeting (each a
 // dark and a light member), the trial classroom creation dialog, the course creation widget, the
 // classroom mode check boxes, the lesson detail and edit dialogs and the left part of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The profile cards: a person's card and the user's own card in the standard and the meeting
 // client, the school and assistant cards, and the personal profile page.
 

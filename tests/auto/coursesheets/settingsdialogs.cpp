@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The settings dialogs: general settings, device list, about and update dialogs, teen mode, and
 // the download and transfer panels, lists and rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The settings window: its frame and navigation column, the settings pages, the speaker and
 // microphone test pages and the teen-mode password page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the processor score table that the library carries at ":/cpu_score/cpu_score.json",
 // read the way client modules read it: through the resource path, parsed as one JSON
 // document, looked up by exact name.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # cmake -DNM=<nm> -DLIBRARY=<shared library> -P exports.cmake
 # Fails unless every defined dynamic symbol belongs to TavSkin or TavResource (or is one of the
 # linker's own markers).

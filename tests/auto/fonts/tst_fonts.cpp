@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the three Noto Sans files that the library carries under ":/font/": how they are
 // stored, what their tables say, and what Qt's font database makes of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the four location lists that the library carries under ":/im/data/UserInfo/", read
 // the way client modules read them: through the resource paths, with a reader that takes
 // "State", "City" and "Region" both as an array and as a single object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The looks of the carried stylesheets as Qt draws them, compared pixel by pixel with committed
 // reference pictures; the gallery's coverage of every style name and sheet; and what the
 // application-wide stylesheet does to stock widgets, as the README says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The group chat's navigation row, the group member panel, the two pickers and the two creation
 // dialogs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The list column of the messaging screens: the recent chats, the contacts tree and the search box
 // above them, each in the standard look and, where the widget carries app='meeting', the meeting
 // client's look.

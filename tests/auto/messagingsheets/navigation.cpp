@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The navigation bars, the main title and the menu templates.
 
 #include "screensheets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The notice windows of the messaging screens and the homework audio recorder.
 
 #include "screensheets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The image viewers of the chats, the image editor and the homework image preview.
 
 #include "screensheets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the pinyin table that the library carries at ":/pinyin/pinyin.txt", read the way
 // client modules read it: through the resource path, line by line.
 

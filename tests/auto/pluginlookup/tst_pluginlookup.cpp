@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Where Qt looks for its plugins once the library's qt.conf ("Prefix = .") is registered: before
 // the application object exists, in the current working directory, wherever the client was
 // started from; afterwards, in the application's directory. A Qt upgrade that changes either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The sibling stylesheets: the older style catalogue, the stand-alone scroll bars and the
 // cloud-disk panel, each set on a screen of its own over the application-wide stylesheet.
 

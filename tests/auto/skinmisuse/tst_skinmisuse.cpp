@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // applyTheme used as a careless or hostile client might: without an application object, with
 // only a QCoreApplication, off the GUI thread, and again from a slot of themeChanged(). Each is
 // refused with a warning, changes nothing and emits nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The stylesheet checker: one small fixture per kind of fault, each finding placed at its line and
 // column under its check's name; then the command-line tool as a client's build runs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A client of the installed package: applies the theme and reads a carried file.
 #include <tavresource.h>
 #include <tavskin.h>
