@@ -6,11 +6,13 @@
 
 #include "stylesheetchecker.h"
 #include "tavskinprivate.h"
+#include "tavthemeengine_p.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,18 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-// The four sheets the theme engine joins into the application-wide stylesheet.
-const QStringList &composedPaths()
-{
-    static const QStringList paths = {
-        QStringLiteral(":/qss/global.qss"),
-        QStringLiteral(":/qss/TavLogin/GeneratedStyle_Morvela.qss"),
-        QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
-        QStringLiteral(":/qss/global_im.qss"),
-    };
-    return paths;
-}
 
 QtMessageHandler quietHandler()
 {
@@ -172,14 +162,18 @@ int main(int argc, char *argv[])
 
     // The built-in theme as the engine resolves it, and the catalogue's style names. The engine
     // reports on the built-in theme as it always does; that is not this tool's report.
+    const QStringList composedPaths = TavTheme::composedStyleSheetPaths();
+    QHash<QString, QString> composedTexts;
     {
         const QtMessageHandler previous = qInstallMessageHandler(quietHandler());
         TavSkinPrivate engine;
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
         checker.setThemeValues(engine.values);
         QSet<QString> names;
-        for (const QString &path : composedPaths())
-            names += StyleSheetChecker::styleNames(engine.resolveStyleSheet(engine.load(path)));
+        for (const QString &path : composedPaths) {
+            composedTexts.insert(path, engine.load(path));
+            names += StyleSheetChecker::styleNames(engine.resolveStyleSheet(composedTexts[path]));
+        }
         checker.setCatalogueStyleNames(names);
         qInstallMessageHandler(previous);
     }
@@ -188,9 +182,10 @@ int main(int argc, char *argv[])
     QSet<QString> knownSeen;
     int knownCount = 0;
     for (const QString &path : qAsConst(files)) {
-        QString text;
+        const bool isComposed = parser.isSet(composed) || composedPaths.contains(path);
+        QString text = composedTexts.value(path);
         QString errorText;
-        if (!readText(path, &text, &errorText)) {
+        if (text.isEmpty() && !readText(path, &text, &errorText)) {
             StyleSheetFinding finding;
             finding.path = path;
             finding.message = QStringLiteral("cannot read the file: ") + errorText;
@@ -198,7 +193,6 @@ int main(int argc, char *argv[])
             report.append(finding);
             continue;
         }
-        const bool isComposed = parser.isSet(composed) || composedPaths().contains(path);
         const QVector<StyleSheetFinding> findings = checker.check(path, text, isComposed);
         for (const StyleSheetFinding &finding : findings) {
             const QString key = knownKey(finding);

@@ -264,9 +264,9 @@ QString describeToken(const Symbol &symbol)
 class SheetWalker
 {
 public:
-    SheetWalker(const StyleSheetChecker &checker, const QString &path, const QString &original,
-                const QString &text, QVector<Replacement> replacements, bool composed,
-                const QSet<QString> *catalogue, std::function<bool(const QString &)> imageExists)
+    SheetWalker(const QString &path, const QString &original, const QString &text,
+                QVector<Replacement> replacements, bool composed, const QSet<QString> *catalogue,
+                std::function<bool(const QString &)> imageExists)
         : m_path(path)
         , m_text(text)
         , m_positions(original)
@@ -276,7 +276,6 @@ public:
         , m_imageExists(std::move(imageExists))
         , m_parser(text)
     {
-        Q_UNUSED(checker)
     }
 
     QVector<StyleSheetFinding> run();
@@ -291,7 +290,7 @@ private:
     int checkDeclaration(int first, int last, QVector<Declaration> *accepted);
     void checkValues(const Declaration &declaration, int valueStart, int end);
     void checkSelectors(int first, int brace, const StyleRule &rule);
-    void checkDuplicates(int first, int brace, const StyleRule &rule,
+    void checkDuplicates(int first, const StyleRule &rule,
                          const QVector<QPair<Declaration, int>> &declarations);
 
     QString source(int first, int last) const;
@@ -527,7 +526,7 @@ void SheetWalker::checkRule(int first, int last, const StyleRule &rule)
         else if ((token == RBRACE || token == RPAREN || token == RBRACKET) && depth > 0)
             --depth;
     }
-    checkDuplicates(first, brace, rule, declarations);
+    checkDuplicates(first, rule, declarations);
 }
 
 // Reads one declaration as Qt does, in a rule of its own; returns the index of its first value
@@ -791,10 +790,9 @@ QString canonicalSelector(const Selector &selector)
     return text;
 }
 
-void SheetWalker::checkDuplicates(int first, int brace, const StyleRule &rule,
+void SheetWalker::checkDuplicates(int first, const StyleRule &rule,
                                   const QVector<QPair<Declaration, int>> &declarations)
 {
-    Q_UNUSED(brace)
     const int line = m_positions.line(originalOffset(offsetOf(first)));
     for (const Selector &selector : rule.selectors) {
         const QString key = canonicalSelector(selector);
@@ -1056,7 +1054,7 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     std::function<bool(const QString &)> images;
     if (m_checkImages)
         images = [this](const QString &image) { return imageExists(image); };
-    SheetWalker walker(*this, path, text, resolved, replacements, composed,
+    SheetWalker walker(path, text, resolved, replacements, composed,
                        m_hasCatalogue ? &m_catalogueNames : nullptr, images);
     findings += walker.run();
     std::stable_sort(findings.begin(), findings.end(),

@@ -287,7 +287,7 @@ QString loadFile(const QString &path)
     return QString::fromUtf8(bytes);
 }
 
-QString composeAppStyleSheet()
+QStringList composedStyleSheetPaths()
 {
     // Later files win over equal rules of earlier ones.
     static const char *const paths[] = {
@@ -296,9 +296,17 @@ QString composeAppStyleSheet()
         ":/qss/resourceplugins/resourceplugins.qss",
         ":/qss/global_im.qss",
     };
-    QString sheet;
+    QStringList result;
     for (const char *path : paths)
-        sheet += loadFile(QString::fromLatin1(path));
+        result.append(QString::fromLatin1(path));
+    return result;
+}
+
+QString composeAppStyleSheet()
+{
+    QString sheet;
+    for (const QString &path : composedStyleSheetPaths())
+        sheet += loadFile(path);
     return sheet;
 }
 

@@ -96,6 +96,8 @@ QString stringValue(const QSettings &settings, const QString &key);
 /// warning.
 QString loadFile(const QString &path);
 
+/// The four application stylesheets, in precedence order.
+QStringList composedStyleSheetPaths();
 /// The four application stylesheets, read and joined in precedence order.
 QString composeAppStyleSheet();
 
