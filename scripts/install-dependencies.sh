@@ -40,11 +40,12 @@ if [ "$generators" = 1 ]; then
     packages+=(python3)
     command -v npm >/dev/null || packages+=(npm)
 else
-    # libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name.
+    # libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name;
+    # python3: the data generators' checks of the committed files.
     packages+=(
         cmake ninja-build g++ pkg-config
         qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
-        fonts-dejavu-core
+        fonts-dejavu-core python3
     )
 fi
 # Debian 12's Qt 6.4 with the private headers of its style-sheet parser, and its SVG plugin for

@@ -239,6 +239,13 @@ int main(int argc, char *argv[])
                                                            });
                                    }),
                     looks.end());
+        if (looks.isEmpty()) {
+            std::fprintf(stderr,
+                         "no look's id starts with %s (ids start with catalogue-, global-, "
+                         "global_im-, resourceplugins-, screen-, sibling-, older-, stock-)\n",
+                         qPrintable(prefixes.join(QLatin1String(" or "))));
+            return 1;
+        }
     }
 
     const QDir directory(parser.value(output));

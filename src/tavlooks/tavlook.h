@@ -73,6 +73,10 @@ QVector<TavLook> all();
 /// Every picture that a carried stylesheet names, with the size a declaration gives it.
 QVector<TavNamedPicture> pictures();
 
+/// The look of a screen's sheet @p text read from @p path, as the gallery makes one for each
+/// per-screen file.
+TavLook screenLook(const QString &path, const QString &text);
+
 /// Draws picture @p image of @p look at a device pixel ratio of 1. Needs the application-wide
 /// stylesheet installed and the pictures standing in (TavStandIns).
 QImage render(const TavLook &look, int image);

@@ -272,17 +272,9 @@ TavLookSheet TavLookSheet::load(const QString &path)
 QVector<TavNamedPicture> TavLookSheet::pictures() const
 {
     QVector<TavNamedPicture> result;
-    QStringList seen;
     for (const TavSheetRule &rule : rules) {
-        if (rule.selectors.isEmpty())
-            continue;
-        for (const TavNamedPicture &picture :
-             tavPicturesOf(rule.selectors.constFirst().declarations)) {
-            if (seen.contains(picture.path))
-                continue;
-            seen.append(picture.path);
-            result.append(picture);
-        }
+        if (!rule.selectors.isEmpty())
+            result += tavPicturesOf(rule.selectors.constFirst().declarations);
     }
     return result;
 }

@@ -80,7 +80,8 @@ public:
     /// Section titles in file order, as the banners give them.
     QStringList sections;
 
-    /// Every picture that url() names, once each, in file order; ":name" reads as ":/name".
+    /// Every picture that url() names, in file order, as often as rules name it; ":name" reads
+    /// as ":/name".
     QVector<TavNamedPicture> pictures() const;
 };
 

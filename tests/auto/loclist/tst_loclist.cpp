@@ -458,6 +458,8 @@ public:
             {QStringLiteral("秘鲁"), {QStringLiteral("bì"), QStringLiteral("lǔ")}},
             {QStringLiteral("尼泊尔"),
              {QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr")}},
+            {QStringLiteral("地拉那"),
+             {QStringLiteral("dì"), QStringLiteral("lā"), QStringLiteral("nà")}},
         };
         for (const auto &o : overrides) {
             const int i = name.indexOf(o.first);
