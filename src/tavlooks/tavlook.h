@@ -50,6 +50,9 @@ struct TavLook
     QString title;
     /// The sheet the rules come from (a ":/" path).
     QString file;
+    /// The text of the sheet the rules were read from, theme references replaced in a composed
+    /// sheet: line numbers as in the file.
+    QString text;
     /// The text set on the sample's top widget, as the client sets a screen's file; empty for
     /// the rules of the application-wide stylesheet.
     QString screenSheet;

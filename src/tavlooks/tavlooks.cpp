@@ -191,6 +191,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
         look.group = group;
         look.title = name;
         look.file = sheet.path;
+        look.text = sheet.text;
         look.screenSheet = screenSheet;
         look.objectClasses = classes;
         for (const TavSheetRule &rule : sheet.rules) {
@@ -221,6 +222,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
                     : rule.section;
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.screenSheet = screenSheet;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
@@ -252,6 +254,7 @@ void addRules(LookList *looks, const TavLookSheet &sheet)
                     : QStringLiteral("%1 (%2)").arg(QFileInfo(sheet.path).fileName(), rule.section);
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
                 roots.append(root);
@@ -272,6 +275,7 @@ TavLook screenLookOf(const TavLookSheet &file)
     look.id = idOf(baseName(sheet.path));
     look.title = QFileInfo(sheet.path).fileName();
     look.file = sheet.path;
+    look.text = sheet.text;
     look.screenSheet = sheet.text;
     look.objectClasses = objectClassesOf(sheet);
     for (const TavSheetRule &rule : sheet.rules)
