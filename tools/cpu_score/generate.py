@@ -454,8 +454,8 @@ def audit(path, names):
 
 
 def measure_table(path, names, figures):
-    """The figures of the table file at `path` against the published scale: each processor
-    of the catalogue it names counts once, with the score of its names."""
+    """Prints the figures of the table file at `path` against the published scale, in all
+    and by line: each processor of the catalogue it names counts once."""
     import json
     with open(path, encoding="utf-8") as f:
         table = {e["a"]: e["b"] for e in json.load(f)}
@@ -464,7 +464,12 @@ def measure_table(path, names, figures):
         p = names.get(name)
         if p is not None:
             scores.setdefault(p.name, score)
-    return reference.measure(scores, figures)
+    print(reference.measure(scores, figures))
+    print("| Line | Processors | Median of score / figure | RMS of log(score / figure) |")
+    print("|---|---|---|---|")
+    line_of = {p.name: p.line for p in names.values()}
+    for line, n, ratio, rms in reference.by_line(scores, figures, line_of):
+        print(f"| `{line}` | {n} | {ratio:.2f} | {rms:.3f} |")
 
 
 def read_lists(specs):
@@ -532,7 +537,7 @@ def main():
         audit(args.audit, names)
         return
     if args.scale:
-        print(measure_table(args.scale, names, figures))
+        measure_table(args.scale, names, figures)
         return
     scores = {n: model.score(p) for n, p in names.items()}
     bad = check_order(procs + socs, model.score)

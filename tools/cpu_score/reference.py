@@ -137,6 +137,21 @@ def measure(scores, figures):
     return Figures(len(names), spearman(a, b), pairs, flipped)
 
 
+def by_line(scores, figures, line_of):
+    """Rows (line, processors, median of score / figure, root mean square of its logarithm)
+    for the processors of each line ({name: line}) that have a published figure."""
+    groups = collections.defaultdict(list)
+    for name, figure in figures.items():
+        if name in scores and name in line_of:
+            groups[line_of[name]].append(math.log(scores[name] / figure))
+    rows = []
+    for line in sorted(groups):
+        errors = sorted(groups[line])
+        rows.append((line, len(errors), math.exp(median(errors)),
+                     math.sqrt(sum(e * e for e in errors) / len(errors))))
+    return rows
+
+
 # --- building the reference file from the published lists ---------------------------------
 
 # catalogue names the list spells in a way no rule below derives
