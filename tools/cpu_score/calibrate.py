@@ -321,6 +321,12 @@ def fit(procs, figures, prior, families):
             params["lines"][line] = dict(zip(gens, values))
         segs = sorted(params["segments"])
         params["segments"] = dict(zip(segs, strictly([params["segments"][s] for s in segs])))
+        # a segment whose parts all lack a boost above their base clock kept its prior weight
+        top = None
+        for s in segs:
+            if params["weights"][s] is not None:
+                top = params["weights"][s] if top is None else max(top, params["weights"][s])
+                params["weights"][s] = top
         out[fam] = params
     return out
 
