@@ -8,6 +8,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMap>
 #include <QRawFont>
@@ -221,15 +224,23 @@ void tst_Fonts::storage_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QByteArray>("sha256");
 
-    QTest::newRow("Regular")
-        << QStringLiteral(":/font/NotoSans-Regular.ttf") << qint64(629024)
-        << QByteArray("fe8c022f48d8dd29f17b744d16f9346f4357e16f7d4f7be58b000ae7c291b614");
-    QTest::newRow("Medium")
-        << QStringLiteral(":/font/NotoSans-Medium.ttf") << qint64(631052)
-        << QByteArray("8c1dc004996029f804283dd398ca2a05d4d33ebcba5c0d25ea13fd2026572279");
-    QTest::newRow("SemiBold")
-        << QStringLiteral(":/font/NotoSans-SemiBold.ttf") << qint64(631364)
-        << QByteArray("e691fe27813ec6ed11d0a5be4c6c1f6739996ed682462eaa3244a6185217dd6c");
+    // The bytes the generator copies, as tools/fonts/facts.json states them for both.
+    QFile file(QStringLiteral(":/tav-test/font-facts.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray files
+        = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("files")).toArray();
+    const QLatin1String carried("resources/font/");
+    int fonts = 0;
+    for (const QJsonValue &row : files) {
+        const QString path = row[0].toString();
+        if (!path.startsWith(carried))
+            continue;
+        ++fonts;
+        QTest::newRow(qPrintable(path.mid(carried.size())))
+            << QStringLiteral(":/font/") + path.mid(carried.size()) << qint64(row[1].toDouble())
+            << row[2].toString().toLatin1();
+    }
+    QCOMPARE(fonts, 3);
 }
 
 void tst_Fonts::storage()
@@ -248,8 +259,8 @@ void tst_Fonts::storage()
     const QByteArray bytes = readResource(path);
     QCOMPARE(qint64(bytes.size()), size);
     QVERIFY2(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256,
-             "the font is not the generated one: run python3 tools/fonts/generate.py, review what "
-             "changed and record the new SHA-256 here");
+             "the font is not the generated one: run python3 -m tools.fonts and review what "
+             "changed");
 }
 
 void tst_Fonts::tables_data()
