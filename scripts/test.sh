@@ -51,6 +51,9 @@ cache_value() { # <build dir> <variable>
     sed -n -E "s/^$2:[A-Z]+=//p" "$1/CMakeCache.txt"
 }
 
+# The gallery page's check in headless Chromium runs in every suite: a missing browser fails.
+export TAV_REQUIRE_BROWSER=1
+
 # capture <dir> <tag> <preview> <checker> [<runner...>]
 # What two builds must have alike: the preview's installed stylesheet, the library's messages,
 # the carried files with their storage, the preview's report and the checker's findings in

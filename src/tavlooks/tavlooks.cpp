@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,15 +66,18 @@ QString idOf(const QString &text)
     return id;
 }
 
-// Object names with the class that any selector of the sheet gives them.
+// Object names with the class that the sheet's selectors give them; where they give several,
+// the first by name, so that the order of the rules does not choose.
 QMap<QString, QString> objectClassesOf(const TavLookSheet &sheet)
 {
     QMap<QString, QString> classes;
     for (const TavSheetRule &rule : sheet.rules) {
         for (const TavSelector &selector : rule.selectors) {
             for (const TavSelectorPart &part : selector.parts) {
-                if (!part.objectName.isEmpty() && !part.className.isEmpty()
-                    && !classes.contains(part.objectName))
+                if (part.objectName.isEmpty() || part.className.isEmpty())
+                    continue;
+                const auto known = classes.constFind(part.objectName);
+                if (known == classes.cend() || part.className < known.value())
                     classes.insert(part.objectName, part.className);
             }
         }
@@ -188,6 +192,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
         look.group = group;
         look.title = name;
         look.file = sheet.path;
+        look.text = sheet.text;
         look.screenSheet = screenSheet;
         look.objectClasses = classes;
         for (const TavSheetRule &rule : sheet.rules) {
@@ -218,6 +223,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
                     : rule.section;
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.screenSheet = screenSheet;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
@@ -249,6 +255,7 @@ void addRules(LookList *looks, const TavLookSheet &sheet)
                     : QStringLiteral("%1 (%2)").arg(QFileInfo(sheet.path).fileName(), rule.section);
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
                 roots.append(root);
@@ -260,18 +267,16 @@ void addRules(LookList *looks, const TavLookSheet &sheet)
         looks->add(byRoot.value(root));
 }
 
-// A screen's sheet: one look, its whole tree.
-void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
-               const QString &section, const QString &id)
+// A screen's sheet: one look, its whole tree, without its pictures.
+TavLook screenLookOf(const TavLookSheet &file)
 {
     TavLook look;
     const TavLookSheet sheet = TavLookSheet::read(file.path, filled(file.text, &look.notes));
     look.kind = TavLook::Screen;
-    look.id = id;
-    look.group = group;
-    look.section = section;
+    look.id = idOf(baseName(sheet.path));
     look.title = QFileInfo(sheet.path).fileName();
     look.file = sheet.path;
+    look.text = sheet.text;
     look.screenSheet = sheet.text;
     look.objectClasses = objectClassesOf(sheet);
     for (const TavSheetRule &rule : sheet.rules)
@@ -281,6 +286,16 @@ void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
     else if (!sheet.parsed)
         look.notes.append(QStringLiteral("Qt's parser stops in this file, and Qt then ignores "
                                          "all of it (tavqss-check tells where)"));
+    return look;
+}
+
+void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
+               const QString &section, const QString &id)
+{
+    TavLook look = screenLookOf(file);
+    look.id = id;
+    look.group = group;
+    look.section = section;
     looks->add(look);
 }
 
@@ -592,19 +607,37 @@ QVector<TavLook> all()
 
 QVector<TavNamedPicture> pictures()
 {
+    // Where rules give one picture several sizes, the largest: no order of the rules decides.
     QVector<TavNamedPicture> result;
-    QStringList seen;
+    QHash<QString, int> seen;
     QStringList sheets = composedSheets() + siblingSheets() + screenSheets();
     for (const QString &path : qAsConst(sheets)) {
         const TavLookSheet sheet = TavLookSheet::read(path, filled(TavLookSheet::load(path).text));
         for (const TavNamedPicture &picture : sheet.pictures()) {
-            if (picture.path.isEmpty() || seen.contains(picture.path))
+            if (picture.path.isEmpty())
                 continue;
-            seen.append(picture.path);
-            result.append(picture);
+            const auto known = seen.constFind(picture.path);
+            if (known == seen.cend()) {
+                seen.insert(picture.path, result.size());
+                result.append(picture);
+                continue;
+            }
+            TavNamedPicture &kept = result[known.value()];
+            const auto area = [](const QSize &size) {
+                return size.isValid() ? qint64(size.width()) * size.height() : qint64(-1);
+            };
+            if (area(picture.size) > area(kept.size))
+                kept.size = picture.size;
         }
     }
     return result;
+}
+
+TavLook screenLook(const QString &path, const QString &text)
+{
+    LookList list;
+    list.add(screenLookOf(TavLookSheet::read(path, text)));
+    return list.looks().constFirst();
 }
 
 QImage render(const TavLook &look, int image)

@@ -55,6 +55,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <numeric>
 #include <type_traits>
 
 namespace {
@@ -531,16 +532,24 @@ TavLookTree::TavLookTree(const TavLook &look)
         int node;
         TavSelectorPart part;
     };
-    QVector<QVector<Placed>> placed;
+    // The tree is built from the selectors in the order of their text, not of the file: two
+    // rules that style different widgets may trade places without moving any widget.
+    QVector<int> order(m_look.selectors.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_look.selectors.at(a).text < m_look.selectors.at(b).text;
+    });
+    QVector<QVector<Placed>> placed(m_look.selectors.size());
     QVector<QPair<int, QString>> declaredProperties;
-    for (const TavSelector &selector : qAsConst(m_look.selectors)) {
+    for (const int index : qAsConst(order)) {
+        const TavSelector &selector = m_look.selectors.at(index);
         QVector<Placed> parts;
         int parent = -1;
         for (const TavSelectorPart &part : selector.parts) {
             parent = nodeFor(parent, part);
             parts.append({parent, part});
         }
-        placed.append(parts);
+        placed[index] = parts;
         for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
             if (!picture.path.isEmpty())
                 continue;

@@ -26,7 +26,8 @@ public:
     TavStandIns(const TavStandIns &) = delete;
     TavStandIns &operator=(const TavStandIns &) = delete;
 
-    /// Stands in for @p path (":name" reads as ":/name") at @p size; the first size given wins.
+    /// Stands in for @p path (":name" reads as ":/name") at @p size; the first size given
+    /// wins.
     /// Returns false when a registered resource provides the path.
     bool add(const QString &path, const QSize &size);
     int count() const;
