@@ -3,7 +3,8 @@
 """Writes resources/cpu_score/cpu_score.json, the processor score table, byte for byte
 reproducibly.
 
-Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR] [--print-model | --audit FILE]
+Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR]
+           [--print-model | --audit TABLE | --scale [TABLE] | --fit | --import-reference ID=FILE...]
 
 Downloads its pinned sources (see sources.py; nothing is installed on the machine) into the
 cache folder, by default .cache/sources/ at the top of the repository (git-ignored).
@@ -23,14 +24,17 @@ sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.dirname(HERE))
 
 import amd  # noqa: E402
+import calibrate  # noqa: E402
 import intel  # noqa: E402
 import intel_older  # noqa: E402
 import others  # noqa: E402
+import reference  # noqa: E402
 import sources  # noqa: E402
 from catalogue import collapse, drop_space_pairs  # noqa: E402
 from common.facts import Facts, write  # noqa: E402
 from common.sources import default_cache  # noqa: E402
-from model import CEILING, Model, check_order, dominates, family  # noqa: E402
+from model import (CEILING, PRIOR, Model, ModelError, check_order, dominates,  # noqa: E402
+                   family)
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_OUTPUT = os.path.join(ROOT, "resources", "cpu_score", "cpu_score.json")
@@ -449,26 +453,91 @@ def audit(path, names):
           f"({100 * gen_low / same_tier:.1f} %)")
 
 
+def measure_table(path, names, figures):
+    """Prints the figures of the table file at `path` against the published scale, in all
+    and by line: each processor of the catalogue it names counts once."""
+    import json
+    with open(path, encoding="utf-8") as f:
+        table = {e["a"]: e["b"] for e in json.load(f)}
+    scores = {}
+    for name, score in table.items():
+        p = names.get(name)
+        if p is not None:
+            scores.setdefault(p.name, score)
+    print(reference.measure(scores, figures))
+    print("| Line | Processors | Median of score / figure | RMS of log(score / figure) |")
+    print("|---|---|---|---|")
+    line_of = {p.name: p.line for p in names.values()}
+    for line, n, ratio, rms in reference.by_line(scores, figures, line_of):
+        print(f"| `{line}` | {n} | {ratio:.2f} | {rms:.3f} |")
+
+
+def read_lists(specs):
+    """{source id: [(name, figure)]} from "ID=FILE" arguments: saved copies of the published
+    lists, as the dated records keep them (a JSON array of {"nameDetail", "mark"})."""
+    import json
+    lists = {}
+    for spec in specs:
+        key, _, path = spec.partition("=")
+        if key not in reference.SOURCES or not path:
+            raise SystemExit(f"--import-reference takes ID=FILE with ID one of "
+                             f"{', '.join(reference.SOURCES)}, not {spec!r}")
+        with open(path, encoding="utf-8") as f:
+            lists[key] = [(e["nameDetail"], int(e["mark"])) for e in json.load(f)]
+    missing = [k for k in reference.SOURCE_ORDER if k not in lists]
+    if missing:
+        raise SystemExit(f"--import-reference needs every source: {', '.join(missing)} missing")
+    return lists
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", default=DEFAULT_OUTPUT)
     parser.add_argument("--cache", default=default_cache(ROOT))
-    parser.add_argument("--print-model", action="store_true",
-                        help="print the score model's parameters and stop")
-    parser.add_argument("--audit", metavar="TABLE",
-                        help="measure the model's guarantees on the scores of another table "
-                             "file (its names that the catalogue knows) and stop")
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--print-model", action="store_true",
+                      help="print the score model's parameters and stop")
+    mode.add_argument("--audit", metavar="TABLE",
+                      help="measure the model's guarantees on the scores of another table "
+                           "file (its names that the catalogue knows) and stop")
+    mode.add_argument("--scale", metavar="TABLE", nargs="?", const=DEFAULT_OUTPUT,
+                      help="measure a table file (by default the committed one) against the "
+                           "published benchmark figures of reference.tsv and stop")
+    mode.add_argument("--fit", action="store_true",
+                      help="fit the model's parameters to reference.tsv, write "
+                           "calibration.json and stop")
+    mode.add_argument("--import-reference", metavar="ID=FILE", nargs="+",
+                      help="write reference.tsv from saved copies of the published lists "
+                           "and stop")
     args = parser.parse_args()
 
     packages = sources.fetch_all(args.cache)
     procs, socs, padded = build(packages)
-    model = Model(procs + socs)
+    try:
+        if args.import_reference:
+            rows = reference.import_lists(procs, socs, read_lists(args.import_reference))
+            write(reference.write(rows))
+            print(f"wrote {reference.REFERENCE_FILE}: {len(rows)} figures of "
+                  f"{len({r[0] for r in rows})} processors")
+            return
+        figures = reference.load()
+        if args.fit:
+            params = calibrate.fit(procs + socs, figures, PRIOR, family)
+            write({calibrate.CALIBRATION_FILE: calibrate.render(params)})
+            print(f"wrote {calibrate.CALIBRATION_FILE}")
+            return
+        model = Model(procs + socs, calibrate.load())
+    except (reference.ReferenceError, ModelError) as e:
+        raise SystemExit(str(e))
     if args.print_model:
         print(model.describe())
         return
     names = choose_names(procs, socs, padded)
     if args.audit:
         audit(args.audit, names)
+        return
+    if args.scale:
+        measure_table(args.scale, names, figures)
         return
     scores = {n: model.score(p) for n, p in names.items()}
     bad = check_order(procs + socs, model.score)
@@ -492,6 +561,7 @@ def main():
     write({args.output: data})
     print(f"wrote {args.output}: {len(sequence)} entries, {len(names)} names, {len(data)} bytes,"
           f" sha256 {hashlib.sha256(data).hexdigest()}")
+    print(reference.measure({p.name: model.score(p) for p in procs + socs}, figures))
 
 
 if __name__ == "__main__":
