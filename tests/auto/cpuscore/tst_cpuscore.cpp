@@ -26,7 +26,7 @@ const char *const TablePath = ":/cpu_score/cpu_score.json";
 // The published multi-thread benchmark figures the table is calibrated against
 // (tools/cpu_score/reference.tsv, carried by this test only).
 const char *const ReferencePath = ":/tav-test/cpu_score/reference.tsv";
-// The bytes tools/cpu_score/generate.py writes; see tools/cpu_score/DATA.md.
+// The bytes python3 -m tools.cpu_score writes; see tools/cpu_score/DATA.md.
 const char *const TableSha256 = "5aa5e67dc64ecd956c4a9e46124e3447999145ed1075afeaf8ba71333ec271f4";
 
 struct Entry
@@ -170,12 +170,12 @@ void tst_CpuScore::storage()
     QCOMPARE(m_bytes.size(), 376540);
 
     // Pinned: any change of a name or a score shows here. A deliberate change comes from
-    // re-running tools/cpu_score/generate.py (it checks the table's facts and the score
+    // re-running python3 -m tools.cpu_score (it checks the table's facts and the score
     // model's guarantees before it writes); update this hash and tools/cpu_score/DATA.md.
     const QByteArray sha256 = QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex();
     QVERIFY2(sha256 == TableSha256,
              qPrintable(QStringLiteral("the table's SHA-256 is %1: re-run "
-                                       "tools/cpu_score/generate.py rather than editing the file")
+                                       "python3 -m tools.cpu_score rather than editing the file")
                             .arg(QString::fromLatin1(sha256))));
 }
 
