@@ -412,17 +412,24 @@ def verify_table(facts, data):
                  (FIRST, [LAST]))
 
 
-def audit(path, names):
-    """Prints how often the scores of the table at `path` break the model's guarantee (and the
-    order of tiers and generations within a line's group) among the processors of the
-    catalogue it names."""
+def read_scores(path, names):
+    """(the names of the table file at `path`, {id: (processor, score)} of the processors of
+    the catalogue it names, each once)."""
     with open(path, encoding="utf-8") as f:
         table = {e["a"]: e["b"] for e in json.load(f)}
     known = {}
     for name, score in table.items():
         p = names.get(name)
         if p is not None:
-            known[id(p)] = (p, score)
+            known.setdefault(id(p), (p, score))
+    return table, known
+
+
+def audit(path, names):
+    """Prints how often the scores of the table at `path` break the model's guarantee (and the
+    order of tiers and generations within a line's group) among the processors of the
+    catalogue it names."""
+    table, known = read_scores(path, names)
     procs = [p for p, _ in known.values()]
     score = {id(p): s for p, s in known.values()}
     print(f"{len(table)} names, {len(known)} processors of the catalogue")
@@ -460,13 +467,7 @@ def audit(path, names):
 def measure_table(path, names, figures):
     """Prints the figures of the table file at `path` against the published scale, in all
     and by line: each processor of the catalogue it names counts once."""
-    with open(path, encoding="utf-8") as f:
-        table = {e["a"]: e["b"] for e in json.load(f)}
-    scores = {}
-    for name, score in table.items():
-        p = names.get(name)
-        if p is not None:
-            scores.setdefault(p.name, score)
+    scores = {p.name: score for p, score in read_scores(path, names)[1].values()}
     print(reference.measure(scores, figures))
     print("| Line | Processors | Median of score / figure | RMS of log(score / figure) |")
     print("|---|---|---|---|")
