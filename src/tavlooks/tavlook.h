@@ -84,6 +84,14 @@ TavLook screenLook(const QString &path, const QString &text);
 /// stylesheet installed and the pictures standing in (TavStandIns).
 QImage render(const TavLook &look, int image);
 
+/// The rules of picture @p image of @p look that change none of its pixels (@p drawn, as render()
+/// draws it): each selector is taken out of the sheet in turn and the picture drawn again. Maps
+/// each such selector to the reason where it is known, or an empty string.
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn);
+
+/// @p text without the selector @p selector (its rule goes when it was the rule's only one).
+QString withoutSelector(const QString &text, const TavSelector &selector);
+
 /// What a screen sets to bring back the stock looks that the application-wide stylesheet
 /// changes: the third picture of the stock widgets.
 QString restoringSheet();
