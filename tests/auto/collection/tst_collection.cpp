@@ -5,6 +5,7 @@
 
 #include "stylesheetchecker.h"
 #include "tavskinprivate.h"
+#include "tavthemeengine_p.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -116,7 +117,6 @@ void tst_Collection::everySheetParses()
     TavSkinPrivate engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     StyleSheetChecker checker;
-    checker.setThemeValues(engine.values);
     const QStringList composed = {QStringLiteral(":/qss/global.qss"),
                                   QStringLiteral(":/qss/TavLogin/GeneratedStyle_Morvela.qss"),
                                   QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
@@ -124,8 +124,13 @@ void tst_Collection::everySheetParses()
     QStringList errors;
     for (const QString &path : expectedSheets()) {
         const QString text = TavSkinPrivate::load(path);
+        const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
+            *engine.pattern, text,
+            [&engine](const QString &reference) { return engine.matchedValue(reference); });
+        const StyleSheetChecker::Composed resolved {resolution.text, resolution.missing,
+                                                    engine.pattern.get()};
         for (const StyleSheetFinding &finding :
-             checker.check(path, text, composed.contains(path))) {
+             checker.check(path, text, composed.contains(path) ? &resolved : nullptr)) {
             if (finding.severity == StyleSheetFinding::Error)
                 errors.append(finding.toString());
         }
