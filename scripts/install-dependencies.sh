@@ -40,11 +40,12 @@ if [ "$generators" = 1 ]; then
     packages+=(python3)
     command -v npm >/dev/null || packages+=(npm)
 else
-    # libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name.
+    # libqt5svg5: the tests render stand-in SVG pictures for the images the stylesheets name;
+    # python3: the data generators' checks of the committed files.
     packages+=(
         cmake ninja-build g++ pkg-config
         qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5
-        fonts-dejavu-core
+        fonts-dejavu-core python3
     )
 fi
 # Debian 12's Qt 6.4 with the private headers of its style-sheet parser, and its SVG plugin for
@@ -56,7 +57,8 @@ fi
 # the host, and Wine to run what it builds.
 [ "$windows" = 1 ] && packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 python3 perl
     dpkg-dev xz-utils)
-[ "$browser" = 1 ] && packages+=(chromium)
+# The page check drives Chromium from Python, through the browser's own debugging pipe.
+[ "$browser" = 1 ] && packages+=(chromium python3)
 
 missing=()
 for package in "${packages[@]}"; do

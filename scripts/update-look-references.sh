@@ -23,8 +23,17 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DTAVRESOURCE_QT_MAJOR_VERSION="$qt" \
     >/dev/null
 cmake --build "$build" --target tst_looks
+# Drawn beside the committed references first: they are replaced only once every look is drawn.
+fresh="$(mktemp -d "$references.new.XXXXXX")"
+trap 'rm -rf "$fresh"' EXIT
+TAV_UPDATE_LOOK_REFERENCES="$fresh" ctest --test-dir "$build" --tests-regex '^looks$' \
+    --output-on-failure
+if [ -z "$(find "$fresh" -name '*.png' -print -quit)" ]; then
+    echo "update-look-references.sh: no pictures were drawn; $references is as it was" >&2
+    exit 1
+fi
 rm -rf "$references"
-mkdir -p "$references"
-TAV_UPDATE_LOOK_REFERENCES=1 ctest --test-dir "$build" --tests-regex '^looks$' --output-on-failure
+mv "$fresh" "$references"
+chmod 755 "$references"
 echo "references: $(find "$references" -name '*.png' | wc -l) pictures," \
-    "$(du -sh "$references" | cut -f1) in $references"
+    "$(du -sb "$references" | cut -f1) bytes in $references"

@@ -7,7 +7,6 @@
 #include "baseline.h"
 #include "reporters.h"
 #include "stylesheetchecker.h"
-#include "tavskinprivate.h"
 #include "tavthemeengine_p.h"
 
 #include <QCommandLineParser>
@@ -69,22 +68,6 @@ void print(FILE *stream, const QString &text)
     print(stream, text.toUtf8());
 }
 
-// Keeps the engine's messages on the built-in theme out of the report.
-class QuietMessages
-{
-public:
-    QuietMessages()
-        : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                               const QString &) {}))
-    {
-    }
-    ~QuietMessages() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-    Q_DISABLE_COPY(QuietMessages)
-};
-
 QStringList carriedStyleSheets()
 {
     QStringList paths;
@@ -119,48 +102,18 @@ QStringList expandInputs(const QStringList &arguments)
     return files;
 }
 
-bool readSheet(const QString &path, QString *text, QString *errorText)
+bool readInput(const QString &path, QString *text, QString *errorText)
 {
-    QFile file;
-    if (path == QLatin1String("-")) {
-        if (!file.open(stdin, QIODevice::ReadOnly)) {
-            *errorText = file.errorString();
-            return false;
-        }
-    } else {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *errorText = file.errorString();
-            return false;
-        }
+    if (path != QLatin1String("-"))
+        return TavTheme::readSheet(path, text, errorText);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        *errorText = input.errorString();
+        return false;
     }
-    *text = StyleSheetChecker::decode(file.readAll());
+    *text = TavTheme::decodeSheet(input.readAll());
     return true;
 }
-
-// The built-in theme as the engine resolves it. The engine reports on the built-in theme as it
-// always does; that is not this tool's report.
-class Theme
-{
-public:
-    Theme()
-    {
-        const QuietMessages quiet;
-        m_engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
-    }
-
-    StyleSheetChecker::Composed resolve(const QString &text) const
-    {
-        const QuietMessages quiet;
-        const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
-            *m_engine.pattern, text,
-            [this](const QString &reference) { return m_engine.matchedValue(reference); });
-        return {resolution.text, resolution.missing, m_engine.pattern.get()};
-    }
-
-private:
-    TavSkinPrivate m_engine;
-};
 
 } // namespace
 
@@ -259,15 +212,18 @@ int main(int argc, char *argv[])
             return usageError(parser.value(baseline) + QStringLiteral(": ") + errorText);
     }
 
-    const Theme theme;
-    const QStringList composedPaths = TavTheme::composedStyleSheetPaths();
-    QHash<QString, QString> composedTexts;
+    // The built-in theme and the composed sheets as the engine installs them. The engine reports
+    // on the built-in theme as it always does; that is not this tool's report.
+    TavTheme::Engine engine;
+    QHash<QString, StyleSheetChecker::Composed> composedSheets;
     {
-        const QuietMessages quiet;
+        const TavTheme::MessageCapture quiet;
+        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
         QSet<QString> names;
-        for (const QString &path : composedPaths) {
-            composedTexts.insert(path, TavTheme::loadFile(path));
-            names += StyleSheetChecker::styleNames(theme.resolve(composedTexts[path]).text);
+        for (const TavTheme::ComposedSheet &sheet : engine.composeStyleSheets()) {
+            composedSheets.insert(sheet.path,
+                                  {sheet.text, sheet.replacements, engine.pattern.get()});
+            names += StyleSheetChecker::styleNames(sheet.text);
         }
         checker.setCatalogueStyleNames(names);
     }
@@ -277,9 +233,9 @@ int main(int argc, char *argv[])
     report.version = QCoreApplication::applicationVersion();
     report.files = int(files.size());
     for (const QString &path : qAsConst(files)) {
-        QString text = composedTexts.value(path);
+        QString text;
         QString errorText;
-        if (!composedTexts.contains(path) && !readSheet(path, &text, &errorText)) {
+        if (!readInput(path, &text, &errorText)) {
             StyleSheetFinding finding;
             finding.path = path;
             finding.message = QStringLiteral("cannot read the file: ") + errorText;
@@ -288,12 +244,18 @@ int main(int argc, char *argv[])
             continue;
         }
         StyleSheetChecker::Composed resolved;
-        const bool isComposed = parser.isSet(composed) || composedPaths.contains(path);
-        if (isComposed)
-            resolved = theme.resolve(text);
+        const StyleSheetChecker::Composed *composedSheet = nullptr;
+        if (composedSheets.contains(path)) {
+            composedSheet = &composedSheets[path];
+        } else if (parser.isSet(composed)) {
+            const TavTheme::MessageCapture quiet;
+            resolved.text = engine.resolveStyleSheet(text, &resolved.replacements);
+            resolved.pattern = engine.pattern.get();
+            composedSheet = &resolved;
+        }
         QStringList qtMessages;
         const QVector<StyleSheetFinding> findings
-            = checker.check(path, text, isComposed ? &resolved : nullptr, &qtMessages);
+            = checker.check(path, text, composedSheet, &qtMessages);
         for (const QString &message : qAsConst(qtMessages))
             print(stderr, QStringLiteral("%1: Qt: %2\n").arg(path, message));
         for (const StyleSheetFinding &finding : findings) {

@@ -50,6 +50,9 @@ struct TavLook
     QString title;
     /// The sheet the rules come from (a ":/" path).
     QString file;
+    /// The text of the sheet the rules were read from, theme references replaced in a composed
+    /// sheet: line numbers as in the file.
+    QString text;
     /// The text set on the sample's top widget, as the client sets a screen's file; empty for
     /// the rules of the application-wide stylesheet.
     QString screenSheet;
@@ -73,9 +76,21 @@ QVector<TavLook> all();
 /// Every picture that a carried stylesheet names, with the size a declaration gives it.
 QVector<TavNamedPicture> pictures();
 
+/// The look of a screen's sheet @p text read from @p path, as the gallery makes one for each
+/// per-screen file.
+TavLook screenLook(const QString &path, const QString &text);
+
 /// Draws picture @p image of @p look at a device pixel ratio of 1. Needs the application-wide
 /// stylesheet installed and the pictures standing in (TavStandIns).
 QImage render(const TavLook &look, int image);
+
+/// The rules of picture @p image of @p look that change none of its pixels (@p drawn, as render()
+/// draws it): each selector is taken out of the sheet in turn and the picture drawn again. Maps
+/// each such selector to the reason where it is known, or an empty string.
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn);
+
+/// @p text without the selector @p selector (its rule goes when it was the rule's only one).
+QString withoutSelector(const QString &text, const TavSelector &selector);
 
 /// What a screen sets to bring back the stock looks that the application-wide stylesheet
 /// changes: the third picture of the stock widgets.

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,15 +65,18 @@ QString idOf(const QString &text)
     return id;
 }
 
-// Object names with the class that any selector of the sheet gives them.
+// Object names with the class that the sheet's selectors give them; where they give several,
+// the first by name, so that the order of the rules does not choose.
 QMap<QString, QString> objectClassesOf(const TavLookSheet &sheet)
 {
     QMap<QString, QString> classes;
     for (const TavSheetRule &rule : sheet.rules) {
         for (const TavSelector &selector : rule.selectors) {
             for (const TavSelectorPart &part : selector.parts) {
-                if (!part.objectName.isEmpty() && !part.className.isEmpty()
-                    && !classes.contains(part.objectName))
+                if (part.objectName.isEmpty() || part.className.isEmpty())
+                    continue;
+                const auto known = classes.constFind(part.objectName);
+                if (known == classes.cend() || part.className < known.value())
                     classes.insert(part.objectName, part.className);
             }
         }
@@ -187,6 +191,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
         look.group = group;
         look.title = name;
         look.file = sheet.path;
+        look.text = sheet.text;
         look.screenSheet = screenSheet;
         look.objectClasses = classes;
         for (const TavSheetRule &rule : sheet.rules) {
@@ -217,6 +222,7 @@ void addCatalogue(LookList *looks, const TavLookSheet &sheet, const QString &swi
                     : rule.section;
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.screenSheet = screenSheet;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
@@ -248,6 +254,7 @@ void addRules(LookList *looks, const TavLookSheet &sheet)
                     : QStringLiteral("%1 (%2)").arg(QFileInfo(sheet.path).fileName(), rule.section);
                 look.title = root;
                 look.file = sheet.path;
+                look.text = sheet.text;
                 look.objectClasses = classes;
                 byRoot.insert(root, look);
                 roots.append(root);
@@ -259,18 +266,16 @@ void addRules(LookList *looks, const TavLookSheet &sheet)
         looks->add(byRoot.value(root));
 }
 
-// A screen's sheet: one look, its whole tree.
-void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
-               const QString &section, const QString &id)
+// A screen's sheet: one look, its whole tree, without its pictures.
+TavLook screenLookOf(const TavLookSheet &file)
 {
     TavLook look;
     const TavLookSheet sheet = TavLookSheet::read(file.path, filled(file.text, &look.notes));
     look.kind = TavLook::Screen;
-    look.id = id;
-    look.group = group;
-    look.section = section;
+    look.id = idOf(baseName(sheet.path));
     look.title = QFileInfo(sheet.path).fileName();
     look.file = sheet.path;
+    look.text = sheet.text;
     look.screenSheet = sheet.text;
     look.objectClasses = objectClassesOf(sheet);
     for (const TavSheetRule &rule : sheet.rules)
@@ -280,6 +285,16 @@ void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
     else if (!sheet.parsed)
         look.notes.append(QStringLiteral("Qt's parser stops in this file, and Qt then ignores "
                                          "all of it (tavqss-check tells where)"));
+    return look;
+}
+
+void addScreen(LookList *looks, const TavLookSheet &file, const QString &group,
+               const QString &section, const QString &id)
+{
+    TavLook look = screenLookOf(file);
+    look.id = id;
+    look.group = group;
+    look.section = section;
     looks->add(look);
 }
 
@@ -591,19 +606,165 @@ QVector<TavLook> all()
 
 QVector<TavNamedPicture> pictures()
 {
+    // Where rules give one picture several sizes, the largest: no order of the rules decides.
     QVector<TavNamedPicture> result;
-    QStringList seen;
+    QHash<QString, int> seen;
     QStringList sheets = composedSheets() + siblingSheets() + screenSheets();
     for (const QString &path : qAsConst(sheets)) {
         const TavLookSheet sheet = TavLookSheet::read(path, filled(TavLookSheet::load(path).text));
         for (const TavNamedPicture &picture : sheet.pictures()) {
-            if (picture.path.isEmpty() || seen.contains(picture.path))
+            if (picture.path.isEmpty())
                 continue;
-            seen.append(picture.path);
-            result.append(picture);
+            const auto known = seen.constFind(picture.path);
+            if (known == seen.cend()) {
+                seen.insert(picture.path, result.size());
+                result.append(picture);
+                continue;
+            }
+            TavNamedPicture &kept = result[known.value()];
+            const auto area = [](const QSize &size) {
+                return size.isValid() ? qint64(size.width()) * size.height() : qint64(-1);
+            };
+            if (area(picture.size) > area(kept.size))
+                kept.size = picture.size;
         }
     }
     return result;
+}
+
+TavLook screenLook(const QString &path, const QString &text)
+{
+    LookList list;
+    list.add(screenLookOf(TavLookSheet::read(path, text)));
+    return list.looks().constFirst();
+}
+
+QString withoutSelector(const QString &text, const TavSelector &selector)
+{
+    int start = 0;
+    for (int n = 1; n < selector.line && start >= 0; ++n) {
+        start = text.indexOf(QLatin1Char('\n'), start);
+        if (start >= 0)
+            ++start;
+    }
+    const int brace = start < 0 ? -1 : text.indexOf(QLatin1Char('{'), start);
+    if (brace < 0)
+        return text;
+    // The rule's selectors: from the start of its line, or the end of a rule before it there.
+    const int before = text.lastIndexOf(QLatin1Char('}'), brace);
+    if (before >= start)
+        start = before + 1;
+    const TavLookSheet rule
+        = TavLookSheet::read(QString(), text.mid(start, brace - start) + QStringLiteral("{}"));
+    QStringList kept;
+    bool found = false;
+    for (const TavSheetRule &read : rule.rules) {
+        for (const TavSelector &other : read.selectors) {
+            if (!found && other.text == selector.text)
+                found = true;
+            else
+                kept.append(other.text);
+        }
+    }
+    if (!found)
+        return text;
+    if (!kept.isEmpty())
+        return text.left(start) + QLatin1Char('\n') + kept.join(QStringLiteral(",\n"))
+            + QLatin1Char(' ') + text.mid(brace);
+    const int end = text.indexOf(QLatin1Char('}'), brace);
+    return text.left(start) + text.mid(end < 0 ? text.size() : end + 1);
+}
+
+namespace {
+
+// Why a rule changes nothing, where Qt's engine is known to pass it by.
+QStringList writtenDeclarations(const TavLook &look, const TavSelector &selector)
+{
+    QStringList texts;
+    for (const TavWrittenDeclaration &declaration : tavDeclarationsAt(look.text, selector.line))
+        texts.append(declaration.text);
+    return texts;
+}
+
+QString idleReason(const TavLook &look, const TavSelector &selector, const QStringList &shown)
+{
+    const TavSelectorPart last = selector.parts.value(selector.parts.size() - 1);
+    const QStringList declarations = writtenDeclarations(look, selector);
+    for (const TavSelector &other : look.selectors) {
+        if (other.text != selector.text && shown.contains(other.text)
+            && writtenDeclarations(look, other) == declarations)
+            return QStringLiteral("it sets what %1, which this picture also shows, sets").arg(other.text);
+    }
+    // Values that a widget draws without them.
+    static const QRegularExpression neutral(QStringLiteral(
+        "^(border(-\\w+)?: (none|0(px)?)|background(-color)?: (transparent|none)|outline: "
+        "(none|0(px)?)|(padding|margin)(-\\w+)?: 0(px)?|border-image: none|image: none)$"));
+    if (!declarations.isEmpty()
+        && std::all_of(declarations.cbegin(), declarations.cend(),
+                       [](const QString &d) { return neutral.match(d.toLower()).hasMatch(); }))
+        return QStringLiteral("its values (%1) are what the widget draws without it here")
+            .arg(declarations.join(QStringLiteral("; ")));
+    if (last.subControl == QLatin1String("item") && last.className == QLatin1String("QComboBox")
+        && std::any_of(look.selectors.cbegin(), look.selectors.cend(), [](const TavSelector &s) {
+               return s.parts.size() > 1 && s.parts.constLast().subControl == QLatin1String("item")
+                   && s.parts.constLast().className.contains(QLatin1String("View"));
+           }))
+        return QStringLiteral(
+            "QComboBox::item styles the items only while the combo box draws them with its own "
+            "delegate; the sheet's \"QComboBox QAbstractItemView::item\" rules need a "
+            "QStyledItemDelegate on the combo box, which the sample sets as the client must, and "
+            "then the list's rules draw the items instead");
+    for (int i = 0; i + 1 < selector.parts.size(); ++i) {
+        const TavSelectorPart &ancestor = selector.parts.at(i);
+        if (!ancestor.equals.isEmpty() && (last.className == QLatin1String("QScrollBar")
+                                           || last.className == QLatin1String("QAbstractItemView")))
+            return QStringLiteral(
+                "the widget Qt makes inside (a scroll bar, a list) takes its style when it is "
+                "made, before the client sets the property the selector tests on its container, "
+                "and Qt does not style it again when a parent's property changes: the rule draws "
+                "only when the container is made without a parent and given the property before "
+                "it is shown (code generated from .ui files makes it with its parent)");
+    }
+    return QString();
+}
+
+} // namespace
+
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn)
+{
+    QMap<QString, QString> idle;
+    if (look.kind == TavLook::Stock || image < 0 || image >= look.images.size())
+        return idle;
+    const bool onScreen = !look.screenSheet.isEmpty();
+    const QString installed = qApp->styleSheet();
+    const int at = onScreen ? -1 : installed.indexOf(look.text);
+    if (!onScreen && at < 0)
+        return idle;
+    for (const QString &text : look.images.at(image).selectors) {
+        const auto selector
+            = std::find_if(look.selectors.cbegin(), look.selectors.cend(),
+                           [&text](const TavSelector &s) { return s.text == text; });
+        if (selector == look.selectors.cend())
+            continue;
+        TavLook changed = look;
+        QString sheet = onScreen ? look.screenSheet : look.text;
+        for (auto it = selector; it != look.selectors.cend(); ++it) {
+            if (it->text == text)
+                sheet = withoutSelector(sheet, *it);
+        }
+        QImage redrawn;
+        if (onScreen) {
+            changed.screenSheet = sheet;
+            redrawn = render(changed, image);
+        } else {
+            qApp->setStyleSheet(installed.left(at) + sheet + installed.mid(at + look.text.size()));
+            redrawn = render(look, image);
+            qApp->setStyleSheet(installed);
+        }
+        if (redrawn == drawn)
+            idle.insert(text, idleReason(look, *selector, look.images.at(image).selectors));
+    }
+    return idle;
 }
 
 QImage render(const TavLook &look, int image)

@@ -118,6 +118,66 @@ QString TavSelectorPart::text() const
     return result.isEmpty() ? QStringLiteral("*") : result;
 }
 
+QVector<TavWrittenDeclaration> tavDeclarationsAt(const QString &text, int line)
+{
+    int position = 0;
+    for (int n = 1; n < line && position >= 0; ++n) {
+        position = text.indexOf(QLatin1Char('\n'), position);
+        if (position >= 0)
+            ++position;
+    }
+    if (position < 0)
+        return {};
+    // Up to the closing brace, outside comments and quotes.
+    QVector<TavWrittenDeclaration> result;
+    TavWrittenDeclaration current;
+    bool open = false;
+    QChar quote;
+    int atLine = line;
+    const auto finish = [&] {
+        current.text = current.text.simplified();
+        if (!current.text.isEmpty())
+            result.append(current);
+        current = TavWrittenDeclaration();
+    };
+    for (int i = position; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            ++atLine;
+        if (!quote.isNull()) {
+            current.text += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? int(text.size()) : end + 2;
+            atLine += int(QStringView(text).mid(i, stop - i).count(QLatin1Char('\n')));
+            i = stop - 1;
+            continue;
+        }
+        if (!open) {
+            open = c == QLatin1Char('{');
+            continue;
+        }
+        if (c == QLatin1Char('}')) {
+            finish();
+            break;
+        }
+        if (c == QLatin1Char(';')) {
+            finish();
+            continue;
+        }
+        if (current.text.trimmed().isEmpty() && !c.isSpace())
+            current.line = atLine;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        current.text += c;
+    }
+    return result;
+}
+
 QString tavResourcePath(const QString &url)
 {
     if (url.startsWith(QLatin1Char(':')) && !url.startsWith(QLatin1String(":/")))
@@ -251,17 +311,9 @@ TavLookSheet TavLookSheet::load(const QString &path)
 QVector<TavNamedPicture> TavLookSheet::pictures() const
 {
     QVector<TavNamedPicture> result;
-    QStringList seen;
     for (const TavSheetRule &rule : rules) {
-        if (rule.selectors.isEmpty())
-            continue;
-        for (const TavNamedPicture &picture :
-             tavPicturesOf(rule.selectors.constFirst().declarations)) {
-            if (seen.contains(picture.path))
-                continue;
-            seen.append(picture.path);
-            result.append(picture);
-        }
+        if (!rule.selectors.isEmpty())
+            result += tavPicturesOf(rule.selectors.constFirst().declarations);
     }
     return result;
 }

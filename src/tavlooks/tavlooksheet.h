@@ -80,9 +80,21 @@ public:
     /// Section titles in file order, as the banners give them.
     QStringList sections;
 
-    /// Every picture that url() names, once each, in file order; ":name" reads as ":/name".
+    /// Every picture that url() names, in file order, as often as rules name it; ":name" reads
+    /// as ":/name".
     QVector<TavNamedPicture> pictures() const;
 };
+
+/// One declaration as written in a sheet.
+struct TavWrittenDeclaration
+{
+    int line = 0;
+    /// "property: value", comments dropped and blanks collapsed.
+    QString text;
+};
+
+/// The declarations of the rule whose selectors begin on @p line of @p text, as written.
+QVector<TavWrittenDeclaration> tavDeclarationsAt(const QString &text, int line);
 
 /// A resource path as the resource system resolves it: ":Images/a.svg" is ":/Images/a.svg".
 QString tavResourcePath(const QString &url);

@@ -12,65 +12,20 @@ using namespace QCss;
 
 namespace TavQssCheck {
 
-TextAlignment::TextAlignment(const QString &original, const QString &changed,
-                             QVector<QPair<int, int>> spans)
-{
-    std::sort(spans.begin(), spans.end());
-    QVector<QPair<int, int>> merged;
-    for (const auto &span : qAsConst(spans)) {
-        if (!merged.isEmpty() && span.first <= merged.last().second)
-            merged.last().second = qMax(merged.last().second, span.second);
-        else
-            merged.append(span);
-    }
-    // Between the spans the texts agree; the text that follows a span, up to the next one,
-    // anchors where the span's replacement ends.
-    int i = 0;
-    int j = 0;
-    for (int k = 0; k < merged.size(); ++k) {
-        const int start = merged.at(k).first;
-        const int end = merged.at(k).second;
-        const int equal = start - i;
-        if (QStringView(original).mid(i, equal) != QStringView(changed).mid(j, equal))
-            break;
-        j += equal;
-        const int next = k + 1 < merged.size() ? merged.at(k + 1).first : int(original.size());
-        const int anchorLength = qMin(32, next - end);
-        const int found = anchorLength == 0
-            ? int(changed.size())
-            : int(QStringView(changed).indexOf(QStringView(original).mid(end, anchorLength), j));
-        if (found < 0)
-            break;
-        m_blocks.append({start, end, j, found});
-        i = end;
-        j = found;
-    }
-    if (QStringView(original).mid(i) != QStringView(changed).mid(j))
-        m_blocks.append({i, int(original.size()), j, int(changed.size())});
-}
-
 int TextAlignment::toOriginal(int offset) const
 {
-    int shift = 0;
-    for (const Block &block : m_blocks) {
-        if (offset < block.changedStart)
-            break;
-        if (offset < block.changedEnd)
-            return block.originalStart;
-        shift = block.originalEnd - block.changedEnd;
-    }
-    return offset + shift;
+    return TavTheme::sourceOffset(m_replacements, offset);
 }
 
 int TextAlignment::toOriginalEnd(int offset) const
 {
     int shift = 0;
-    for (const Block &block : m_blocks) {
-        if (offset <= block.changedStart)
+    for (const TavTheme::Replacement &r : m_replacements) {
+        if (offset <= r.resolvedStart)
             break;
-        if (offset <= block.changedEnd)
-            return block.originalEnd;
-        shift = block.originalEnd - block.changedEnd;
+        if (offset <= r.resolvedStart + r.resolvedLength)
+            return r.sourceStart + r.sourceLength;
+        shift = r.sourceStart + r.sourceLength - (r.resolvedStart + r.resolvedLength);
     }
     return offset + shift;
 }
@@ -79,12 +34,13 @@ QPair<int, int> TextAlignment::toChanged(int start, int end) const
 {
     const auto map = [this](int offset, bool isEnd) {
         int shift = 0;
-        for (const Block &block : m_blocks) {
-            if (isEnd ? offset <= block.originalStart : offset < block.originalStart)
+        for (const TavTheme::Replacement &r : m_replacements) {
+            const int sourceEnd = r.sourceStart + r.sourceLength;
+            if (isEnd ? offset <= r.sourceStart : offset < r.sourceStart)
                 break;
-            if (isEnd ? offset <= block.originalEnd : offset < block.originalEnd)
-                return isEnd ? block.changedEnd : block.changedStart;
-            shift = block.changedEnd - block.originalEnd;
+            if (isEnd ? offset <= sourceEnd : offset < sourceEnd)
+                return isEnd ? r.resolvedStart + r.resolvedLength : r.resolvedStart;
+            shift = r.resolvedStart + r.resolvedLength - sourceEnd;
         }
         return offset + shift;
     };
@@ -137,8 +93,19 @@ QStringList rulesIn(const QString &text)
     const TavSheetModel::Sheet sheet(text);
     QStringList names;
     for (const TavSheetModel::Item &item : sheet.items()) {
-        if (item.kind == TavSheetModel::Item::Ruleset && item.accepted)
-            names.append(sheet.selectorTexts(item).join(QStringLiteral(", ")));
+        if (item.kind != TavSheetModel::Item::Ruleset || !item.accepted)
+            continue;
+        // The selectors of the line that opens the block: a line of prose before them, in a
+        // comment that swallowed them, is no part of their name.
+        int first = item.first;
+        for (int i = item.first; i < item.openBrace; ++i) {
+            if (sheet.symbols().at(i).token == S
+                && sheet.symbols().at(i).lexem().contains(QLatin1Char('\n')))
+                first = i + 1;
+        }
+        TavSheetModel::Item named = item;
+        named.first = first;
+        names.append(sheet.selectorTexts(named).join(QStringLiteral(", ")));
     }
     return names;
 }

@@ -7,6 +7,7 @@
 
 #include "stylesheetfinding.h"
 #include "tavsheetmodel_p.h"
+#include "tavthemeengine_p.h"
 
 #include <QHash>
 #include <QPair>
@@ -22,16 +23,21 @@ namespace TavQssCheck {
 
 struct Check;
 
-/// Maps offsets of a changed text (references replaced, placeholders filled) to the text as
-/// written. Outside the changed spans the two are the same; a changed span maps as a whole.
+/**
+ * Maps offsets of the text Qt reads (references replaced, placeholders filled) to the text as
+ * written, through the replacements that made it: between two of them the texts are the same; a
+ * replacement maps as a whole.
+ */
 class TextAlignment
 {
 public:
     TextAlignment() = default;
-    /// @p spans are the spans of @p original that may differ in @p changed, in order.
-    TextAlignment(const QString &original, const QString &changed,
-                  QVector<QPair<int, int>> spans);
+    explicit TextAlignment(QVector<TavTheme::Replacement> replacements)
+        : m_replacements(std::move(replacements))
+    {
+    }
 
+    const QVector<TavTheme::Replacement> &replacements() const { return m_replacements; }
     /// The offset in the original of the character at @p offset of the changed text.
     int toOriginal(int offset) const;
     /// The end offset in the original of a span of the changed text that ends at @p offset.
@@ -40,14 +46,7 @@ public:
     QPair<int, int> toChanged(int start, int end) const;
 
 private:
-    struct Block
-    {
-        int originalStart;
-        int originalEnd;
-        int changedStart;
-        int changedEnd;
-    };
-    QVector<Block> m_blocks;
+    QVector<TavTheme::Replacement> m_replacements;
 };
 
 /// Where one value of a declaration stands in the text Qt reads.
@@ -101,10 +100,8 @@ struct SheetInput
     QString original;
     QString qtText;
     TextAlignment alignment;
-    /// For a composed sheet, the engine's reference pattern and the references the theme leaves
-    /// as written; null for any other sheet.
+    /// For a composed sheet, the engine's reference pattern; null for any other sheet.
     const QRegularExpression *referencePattern = nullptr;
-    QStringList missing;
     /// The template placeholders filled with 0: spans of the original.
     QVector<QPair<int, int>> placeholders;
 };

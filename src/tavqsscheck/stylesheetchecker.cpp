@@ -186,27 +186,24 @@ QVector<StyleSheetFinding> StyleSheetChecker::check(const QString &path, const Q
     if (path != QLatin1String("-"))
         input.directory = QFileInfo(path).absolutePath();
     input.original = text;
-    QVector<QPair<int, int>> changed;
     if (composed) {
         input.qtText = composed->text;
         input.referencePattern = composed->pattern;
-        input.missing = composed->missing;
-        for (auto it = composed->pattern->globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            changed.append({int(match.capturedStart()), int(match.capturedEnd())});
-        }
+        input.alignment = TextAlignment(composed->replacements);
     } else {
         input.placeholders = templatePlaceholders(text);
+        QVector<TavTheme::Replacement> filled;
         int copied = 0;
         for (const auto &placeholder : qAsConst(input.placeholders)) {
             input.qtText += QStringView(text).mid(copied, placeholder.first - copied);
+            filled.append({int(input.qtText.size()), 1, placeholder.first,
+                           placeholder.second - placeholder.first});
             input.qtText += QLatin1Char('0');
             copied = placeholder.second;
         }
         input.qtText += QStringView(text).mid(copied);
-        changed = input.placeholders;
+        input.alignment = TextAlignment(filled);
     }
-    input.alignment = TextAlignment(text, input.qtText, changed);
 
     CheckOptions options;
     options.catalogue = d->catalogue;
@@ -266,9 +263,3 @@ QSet<QString> StyleSheetChecker::styleNames(const QString &text)
     return names;
 }
 
-QString StyleSheetChecker::decode(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
-}

@@ -3,6 +3,7 @@
 #define STYLESHEETCHECKER_H
 
 #include "stylesheetfinding.h"
+#include "tavthemeengine_p.h"
 
 #include <QSet>
 #include <QString>
@@ -30,8 +31,8 @@ public:
     {
         /// The sheet with its theme references replaced, as the engine installs it.
         QString text;
-        /// The reference texts that the theme gives no value, which stay as written.
-        QStringList missing;
+        /// How the engine's text maps onto the sheet as written.
+        QVector<TavTheme::Replacement> replacements;
         /// The engine's reference pattern.
         const QRegularExpression *pattern = nullptr;
     };
@@ -71,8 +72,6 @@ public:
 
     /// The style names that the selectors of @p text test with PropertyStyle_Morvela.
     static QSet<QString> styleNames(const QString &text);
-    /// The file's text as Qt reads it: UTF-8, a leading byte-order mark dropped.
-    static QString decode(QByteArray bytes);
 
 private:
     std::unique_ptr<StyleSheetCheckerPrivate> const d;

@@ -52,7 +52,14 @@ int Sheet::offsetOf(int index) const
         return 0;
     if (index >= m_symbols.size())
         return endOffsetOf(int(m_symbols.size()) - 1);
-    return m_symbols.at(qMax(0, index)).start;
+    // Qt's scanner takes the blanks before "{", ",", ">", "+" and "~" into their symbols.
+    const Symbol &symbol = m_symbols.at(qMax(0, index));
+    int start = symbol.start;
+    if (symbol.token != S) {
+        while (start < symbol.start + symbol.len - 1 && m_text.at(start).isSpace())
+            ++start;
+    }
+    return start;
 }
 
 int Sheet::endOffsetOf(int index) const

@@ -76,7 +76,8 @@ public:
     /// text. The text from there on never reaches the parser, whatever its verdict.
     int unscannedOffset() const { return m_unscanned; }
 
-    /// Where symbol @p index begins; for an index past the last, where the symbols end.
+    /// Where symbol @p index begins, blanks that Qt's scanner takes into it left out; for an
+    /// index past the last, where the symbols end.
     int offsetOf(int index) const;
     /// Where symbol @p index ends.
     int endOffsetOf(int index) const;

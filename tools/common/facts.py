@@ -3,11 +3,14 @@
 
 A generator states each fact its output must have with `expect` (a value) or `require` (a
 condition), then calls `check()`, which stops it with every difference listed. Only then
-does it call `write()`, which replaces each output file whole.
+does it call `write()`, which replaces each output file whole. The same facts are checked
+of the committed files by a generator's `--check` mode.
 """
 
 import os
 import tempfile
+
+from .errors import FactsError
 
 
 class Facts:
@@ -33,14 +36,13 @@ class Facts:
         return bool(condition)
 
     def check(self):
-        """Stops the generator, writing nothing, when any fact is not met."""
+        """Raises FactsError, listing every difference, when any fact is not met."""
         if self.wrong:
             shown = self.wrong[:40]
             more = len(self.wrong) - len(shown)
             lines = "\n".join(f"  {w}" for w in shown)
             tail = f"\n  ... and {more} more" if more > 0 else ""
-            raise SystemExit(f"{self.what}: {len(self.wrong)} facts not met, nothing "
-                             f"written:\n{lines}{tail}")
+            raise FactsError(f"{self.what}: {len(self.wrong)} facts not met:\n{lines}{tail}")
 
 
 def _show(value):

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
-"""Fetches the package sources of the data generators, each pinned to a version and a checksum.
+"""Fetches the sources of the data generators, each pinned to a version and a checksum.
 
-A generator lists its sources as `Deb` and `Npm` pins, each with the SHA-256 of the package
-file, and calls `fetch()`:
+The pins themselves are the table of `pins.py`. A generator names the ones it reads and
+calls `fetch()`:
 
 - Debian packages are downloaded by exact version with `apt-get download` through a private
   apt state in the cache folder (its own source list, package lists and status file, for
@@ -12,6 +12,10 @@ file, and calls `fetch()`:
 - npm packages are downloaded by exact version with `npm pack` into the cache folder, with
   npm's own cache kept there too. Nothing is installed, no lockfile is written and no
   package script runs.
+- A dataset that no package carries at the version needed is a `Shared` pin: files of a
+  folder of the shared data beside the repository (../shared/data), which the team keeps
+  and which is never downloaded. A clone without that folder cannot run the generators
+  that read one; the error names the files and where they come from.
 
 Every package file is checked against its recorded SHA-256 before anything reads it, the
 ones already in the cache included; a file that differs stops the generator. A pin with an
@@ -27,17 +31,14 @@ import subprocess
 import tarfile
 from dataclasses import dataclass
 
+from .errors import SourceError
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 DEBIAN_MIRROR = "http://deb.debian.org/debian"
 DEBIAN_SECURITY = "http://deb.debian.org/debian-security"
 DEBIAN_RELEASE = "bookworm"
 DEBIAN_KEYRING = "/usr/share/keyrings/debian-archive-keyring.gpg"
-
-
-class SourceError(SystemExit):
-    """A source cannot be fetched, differs from its pin, or lacks what is read from it."""
-
-    def __init__(self, message):
-        super().__init__(f"sources: {message}")
 
 
 @dataclass(frozen=True)
@@ -75,6 +76,22 @@ class Npm:
     @property
     def label(self):
         return f"npm {self.name} {self.version}"
+
+
+@dataclass(frozen=True)
+class Shared:
+    """Files of a folder of the shared data, each by its SHA-256 ({name: sha256}), with the
+    place they were published (`origin`) and the licence file among them."""
+
+    name: str
+    version: str
+    folder: str
+    files: tuple  # ((file, sha256), ...)
+    origin: str
+
+    @property
+    def label(self):
+        return f"{self.name} {self.version}"
 
 
 class Package:
@@ -207,12 +224,68 @@ def _download_npm(pin, cache):
          f"npm pack {pin.name}@{pin.version}", cwd=cache)
 
 
-def fetch(pins, cache):
-    """Downloads the pinned packages that `cache` lacks, verifies every one and returns
-    {name: Package}."""
+class SharedFolder:
+    """A verified folder of the shared data, read like a package: `read("pinyin.txt")`."""
+
+    def __init__(self, pin, path):
+        self.pin = pin
+        self.path = path
+
+    def names(self):
+        return [name for name, _ in self.pin.files]
+
+    def read(self, name):
+        if name not in self.names():
+            raise SourceError(f"{self.pin.label}: no pinned file {name}")
+        with open(os.path.join(self.path, name), "rb") as f:
+            return f.read()
+
+
+def _shared_folder(pin, shared):
+    """Verifies the files of a `Shared` pin below `shared`; returns a SharedFolder."""
+    folder = os.path.join(shared, pin.folder)
+    for name, digest in pin.files:
+        path = os.path.join(folder, name)
+        if not os.path.isfile(path):
+            listed = ", ".join(f"{n} (sha256 {d})" for n, d in pin.files)
+            raise SourceError(
+                f"{pin.label}: {os.path.normpath(path)} not found. This source is not "
+                f"downloaded: it is read from the shared data folder beside the repository "
+                f"({os.path.normpath(shared)}), which a clone elsewhere does not have. Put "
+                f"the files {listed} of {pin.origin} into {os.path.normpath(folder)}, or "
+                "name another shared data folder with --shared-data DIR")
+        found = sha256(path)
+        if found != digest:
+            raise SourceError(f"{pin.label}: {path} has sha256 {found}, {digest} recorded")
+    return SharedFolder(pin, folder)
+
+
+def missing(pins, cache, shared=None):
+    """The pins that are not at hand without downloading: package files not in `cache`,
+    shared folders without their files."""
+    shared = shared or default_shared_data()
+    out = []
+    for pin in pins:
+        if isinstance(pin, Shared):
+            there = all(os.path.isfile(os.path.join(shared, pin.folder, name))
+                        for name, _ in pin.files)
+        else:
+            there = os.path.exists(os.path.join(cache, pin.filename))
+        if not there:
+            out.append(pin)
+    return out
+
+
+def fetch(pins, cache, shared=None):
+    """Downloads the pinned packages that `cache` lacks, verifies every source and returns
+    {name: Package or SharedFolder}. Shared pins are read from `shared` (by default the
+    shared data folder beside the repository)."""
     names = [p.name for p in pins]
     if len(set(names)) != len(names):
         raise SourceError(f"a package is pinned twice: {names}")
+    shared = shared or default_shared_data()
+    folders = {p.name: _shared_folder(p, shared) for p in pins if isinstance(p, Shared)}
+    pins = [p for p in pins if not isinstance(p, Shared)]
     os.makedirs(cache, exist_ok=True)
     missing = [p for p in pins if not os.path.exists(os.path.join(cache, p.filename))]
     debs = [p for p in missing if isinstance(p, Deb)]
@@ -234,9 +307,14 @@ def fetch(pins, cache):
             raise SourceError(f"{pin.label}: {path} has sha256 {found}, {pin.sha256} recorded "
                               "(remove the file to fetch it again)")
         packages[pin.name] = Package(pin, path)
-    return packages
+    return {**packages, **folders}
 
 
-def default_cache(root):
+def default_cache(root=REPOSITORY):
     """The cache folder all generators share: .cache/sources at the top of the repository."""
     return os.path.join(root, ".cache", "sources")
+
+
+def default_shared_data(root=REPOSITORY):
+    """The shared data folder: ../shared/data beside the repository."""
+    return os.path.normpath(os.path.join(root, "..", "shared", "data"))

@@ -27,13 +27,20 @@ PLACE_CHARS = {
     '克': '克', '于': '于', '采': '采', '朴': '朴', '夸': '夸', '范': '范', '占': '占',
     '岳': '岳',
 }
-# Place names that OpenCC's phrases lack or convert by another sense.
+# Place names that OpenCC's phrases lack or convert by another sense. They win over any
+# phrase of OpenCC's that starts at the same place or overlaps them.
 PLACE_PHRASES = {
     '北马里亚纳': '北馬里亞納',   # OpenCC keeps "马"
     '苏仙': '蘇仙',               # not 甦
     '钟山': '鍾山',               # the districts and county, not Nanjing's 鐘山
     '南岳': '南嶽', '岱岳': '岱嶽', '岳麓': '嶽麓',   # named after the mountains
     '浮梁': '浮梁', '石拐': '石拐', '凌河': '凌河',   # OpenCC: 浮樑, 石柺, 淩河
+    '扶余': '扶餘',               # OpenCC keeps 余 (the surname)
+    '沈北': '瀋北',               # Shenyang's district, after the Shen river
+    '云溪': '雲溪', '云城': '雲城', '紫云': '紫雲',   # OpenCC keeps 云 ("to say")
+    '个旧': '個舊',               # OpenCC: 箇舊
+    '巨鹿': '巨鹿', '巨野': '巨野',   # OpenCC: 鉅
+    '昆山': '昆山',               # OpenCC: 崑山
 }
 
 
@@ -110,13 +117,29 @@ class Tables:
     # ------------------------------------------------------------ conversion
 
     def _segments(self, text, place):
+        """The converted pieces of text: the place phrases first, wherever they stand
+        (the longest at each place), OpenCC's phrases and characters in between."""
+        if not place:
+            yield from self._opencc_segments(text, False)
+            return
+        longest = max(len(k) for k in PLACE_PHRASES)
+        i = start = 0
+        while i < len(text):
+            for n in range(min(longest, len(text) - i), 1, -1):
+                if text[i:i + n] in PLACE_PHRASES:
+                    yield from self._opencc_segments(text[start:i], True)
+                    yield PLACE_PHRASES[text[i:i + n]]
+                    i = start = i + n
+                    break
+            else:
+                i += 1
+        yield from self._opencc_segments(text[start:], True)
+
+    def _opencc_segments(self, text, place):
         i = 0
         while i < len(text):
             for n in range(min(self.longest, len(text) - i), 1, -1):
                 piece = text[i:i + n]
-                if place and piece in PLACE_PHRASES:
-                    yield PLACE_PHRASES[piece]
-                    break
                 if piece in self.phrases:
                     value = self.phrases[piece][0]
                     if place and len(value) == n:

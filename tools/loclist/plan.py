@@ -227,7 +227,8 @@ def _state_candidates(src, iso_code, name):
                   (src.iso.tw2.get(name), src.iso.tw2.get(name)),
                   (src.gw.tw.get(name), src.gw.tw.get(name))):
         if has_han(z):
-            out.setdefault(t2s(z), traditional(tw, t2s(z)))
+            # the first source's Taiwan name of the same name, where it has one
+            out[t2s(z)] = out.get(t2s(z)) or traditional(tw, t2s(z))
     return out
 
 
@@ -270,7 +271,7 @@ def named_states(src, a3):
         if a3 != 'KOR':
             # Korea's states keep ISO's names, which the English list's order is told by
             en = src.english(iso_code, en)
-        pairs = _state_candidates(src, iso_code, s['name'])
+        pairs = _state_candidates(src, iso_code, re.sub(r'\s*\[.*\]$', '', s['name']))
         cands = list(pairs)
         st = Place(code, en, cands[0] if cands else None)
         st.candidates = cands

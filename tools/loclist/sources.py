@@ -115,15 +115,31 @@ def simplified(text):
     return t2s(text) if hanzi.tables().traditional_chars(text) else text
 
 
+LATIN = re.compile('[A-Za-z]')
+# Entries of the Taiwan catalogues that are no name of the place: the translators rendered
+# the English words (Youngstown, Olive Branch) or named the old kingdom (Anuradhapura).
+NOT_PLACES = {'青年鎮', '奧利弗支流', '阿努拉德普勒王國'}
+# Units that end a Chinese place name, simplified and traditional.
+UNITS = {'州': '州', '省': '省', '市': '市', '区': '區', '县': '縣', '郡': '郡', '道': '道'}
+
+
 def traditional(text, zh=None):
-    """A catalogue's traditional name, or None where it holds a simplified character or,
-    given the simplified name, where it is another name than that one (the catalogues'
-    translators write some names their own way, and some wrongly: "的港" for Trieste)."""
-    if not has_han(text) or hanzi.tables().simplified_chars(text):
+    """A catalogue's traditional (Taiwan) name, or None where it holds a simplified
+    character or, given the simplified name, where it cannot be the same place's name: a
+    Taiwan name may be another transcription ("雪梨" for "悉尼"), but one of well under the
+    length is a translator's slip ("的港" for Trieste, "提亞" for Tiaret). The unit that ends
+    the simplified name ends the traditional one too ("德克薩斯" becomes "德克薩斯州")."""
+    if not has_han(text) or hanzi.tables().simplified_chars(text) or LATIN.search(text):
         return None
-    text = text.strip()
-    if zh is not None and t2s(text) != zh:
+    text = text.strip().replace('\u2022', '')
+    if zh is None or t2s(text) == zh:
+        return text
+    if len(text) * 5 < len(zh) * 3 or not has_han(zh) or text in NOT_PLACES or \
+            text.endswith('語'):
         return None
+    unit = UNITS.get(zh[-1])
+    if unit and not text.endswith(unit) and text[-1] not in '城鎮島港堡都':
+        text += unit
     return text
 
 

@@ -28,6 +28,11 @@ HAND_COUNTRY_ZH = {
     'GGY': '格恩西岛',
     'UMI': '美属外岛',
 }
+# Their names in Taiwan (CLDR's zh_Hant names the second).
+HAND_COUNTRY_TW = {
+    'GGY': '根西島',
+    'UMI': '美國本土外小島嶼',
+}
 
 ORDER = (
     '1 ALB DZA AFG ARG ARE ABW OMN AZE ASC EGY ETH IRL EST AND AGO AIA ATG AUS AUT ALA BRB '

@@ -260,6 +260,8 @@ def country_candidates(src, a3):
 def country_tw(src, a3, zh):
     if a3 in tables.COUNTRY_NAMES:
         return tables.COUNTRY_NAMES[a3][2]
+    if a3 in tables.HAND_COUNTRY_TW:
+        return tables.HAND_COUNTRY_TW[a3]
     return dict(country_names(src, a3)).get(zh)
 
 

@@ -34,6 +34,10 @@ QString reason(const Context &context, const DeclarationView &declaration)
                               "references are replaced")
             .arg(written, read);
     }
+    if (!context.composed() && written.contains(QLatin1Char('@')))
+        return QStringLiteral("Qt cannot read its value '%1' (theme references are replaced only "
+                              "in the application-wide stylesheet)")
+            .arg(written);
     return QStringLiteral("Qt cannot read its value '%1'").arg(written);
 }
 

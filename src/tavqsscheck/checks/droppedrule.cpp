@@ -48,9 +48,11 @@ void run(Context &context)
             const int from = sheet.endOffsetOf(end);
             const QStringList lost
                 = rulesIn(sheet.text().mid(from, sheet.offsetOf(item.end) - from));
-            QString message = QStringLiteral("Qt skips '%1' and, since it reads it here as a rule "
-                                             "with a block, everything after it up to the next '}'")
+            QString message = QStringLiteral("Qt skips '%1' and everything after it up to the "
+                                             "next '}', as it skips an at-rule with a block")
                                   .arg(context.writtenSymbols(item.first, end + 1));
+            if (item.keyword.endsWith(QLatin1String("import"), Qt::CaseInsensitive))
+                message += QStringLiteral(" (Qt reads @import only before the first rule)");
             if (!lost.isEmpty())
                 message += QStringLiteral(": %1 is lost").arg(listRules(lost));
             context.report(droppedRuleCheck, at, message);

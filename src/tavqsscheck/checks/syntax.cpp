@@ -44,9 +44,16 @@ bool neverClosed(const QVector<Symbol> &symbols, int open)
 int missingSemicolon(const Context &context, const Item &item, int error)
 {
     const QVector<Symbol> &symbols = context.symbols();
-    if (item.openBrace < 0 || error <= item.openBrace || error >= symbols.size()
-        || symbols.at(error).token != COLON)
+    if (item.openBrace < 0 || error <= item.openBrace || error > symbols.size())
         return -1;
+    // Where Qt's parser met a symbol it did not expect by taking it, it stops after it.
+    if (error == symbols.size() || symbols.at(error).token != COLON) {
+        --error;
+        while (error > item.openBrace && symbols.at(error).token == S)
+            --error;
+        if (symbols.at(error).token != COLON)
+            return -1;
+    }
     int start = error - 1;
     int depth = 0;
     for (; start > item.openBrace; --start) {
@@ -135,7 +142,9 @@ void run(Context &context)
         if (item.kind == Item::Charset) {
             at = context.sheet().offsetOf(item.first);
             cause = QStringLiteral("'@charset', which must be followed by a string and ';'");
-        } else if (item.kind == Item::Stray) {
+        } else if (item.kind == Item::Stray
+                   || (symbols.at(item.first).token == STAR && item.first + 1 < symbols.size()
+                       && symbols.at(item.first + 1).token == SLASH)) {
             at = context.sheet().offsetOf(item.first);
             cause = describeStray(context, item.first);
         } else if (item.kind == Item::Ruleset && item.openBrace >= 0
@@ -150,7 +159,8 @@ void run(Context &context)
         } else if (const int semicolon = missingSemicolon(context, item, error); semicolon >= 0) {
             at = semicolon;
             cause = QStringLiteral("the ':' of the next line: a ';' is missing at the end of this "
-                                   "declaration, so Qt reads the next line on as its value");
+                                   "line, so Qt reads the next line on as this declaration's "
+                                   "value");
         } else if (item.kind == Item::Ruleset && (item.openBrace < 0 || error < item.openBrace)) {
             cause = QStringLiteral("%1 in the selector '%2'")
                         .arg(quoted(context, error),

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// unresolved-reference: in a composed sheet, a theme reference the engine leaves as written
-// (the theme gives it no value), or one that comes out other than its own value because the
-// engine replaced a shorter reference inside it.
+// unresolved-reference: in a composed sheet, a theme reference the engine leaves as written (the
+// theme gives it no value), or one only part of which the engine replaces, because a shorter
+// reference is the beginning of it.
 
 #include "checkcontext_p.h"
 #include "checks_p.h"
@@ -12,23 +12,6 @@ namespace TavQssCheck {
 
 namespace {
 
-// The shorter reference whose replacement went into @p reference, which came out as
-// @p installed: the longest head of it that is a reference of its own, where the installed
-// text still ends with the rest. Empty where there is none.
-QString replacedInside(const QRegularExpression &pattern, const QString &reference,
-                       const QString &installed)
-{
-    for (int length = int(reference.size()) - 1; length >= 2; --length) {
-        const QString head = reference.left(length);
-        const QString tail = reference.mid(length);
-        const QRegularExpressionMatch match = pattern.match(head);
-        if (match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == length
-            && installed.size() > tail.size() && installed.endsWith(tail))
-            return head;
-    }
-    return QString();
-}
-
 void run(Context &context)
 {
     if (!context.composed())
@@ -36,25 +19,30 @@ void run(Context &context)
     const QRegularExpression &pattern = *context.input().referencePattern;
     const QString &original = context.original();
     const QVector<QPair<int, int>> inert = inertSpans(original);
+    const QVector<TavTheme::Replacement> &replacements = context.alignment().replacements();
     for (auto it = pattern.globalMatch(original); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString reference = match.captured(0);
         const int start = int(match.capturedStart());
-        const QPair<int, int> span = context.alignment().toChanged(start, int(match.capturedEnd()));
-        const QString installed = context.sheet().text().mid(span.first, span.second - span.first);
-        if (installed != reference) {
-            const QString head = replacedInside(pattern, reference, installed);
-            if (!head.isEmpty()) {
-                context.reportWritten(unresolvedReferenceCheck, StyleSheetFinding::Error, start,
-                                      QStringLiteral("the engine installs '%1' for '%2': it "
-                                                     "replaces '%3' inside it")
-                                          .arg(installed, reference, head));
+        const int end = int(match.capturedEnd());
+        // The engine's replacements within the reference.
+        const TavTheme::Replacement *inside = nullptr;
+        for (const TavTheme::Replacement &r : replacements) {
+            if (r.sourceStart < end && r.sourceStart + r.sourceLength > start) {
+                inside = &r;
+                break;
             }
-            continue;
         }
-        if (!context.input().missing.contains(reference))
+        if (inside && inside->sourceStart == start && inside->sourceLength == end - start)
             continue;
-        if (isInside(inert, start)) {
+        if (inside) {
+            const QPair<int, int> span = context.alignment().toChanged(start, end);
+            context.reportWritten(
+                unresolvedReferenceCheck, StyleSheetFinding::Error, start,
+                QStringLiteral("the engine installs '%1' for '%2': it replaces '%3' inside it")
+                    .arg(context.sheet().text().mid(span.first, span.second - span.first),
+                         reference, original.mid(inside->sourceStart, inside->sourceLength)));
+        } else if (isInside(inert, start)) {
             context.reportWritten(unresolvedReferenceCheck, StyleSheetFinding::Note, start,
                                   QStringLiteral("'%1' reads as a theme reference; the theme "
                                                  "gives it no value, so it stays as written")
@@ -73,9 +61,8 @@ void run(Context &context)
 const Check unresolvedReferenceCheck = {
     QLatin1String("unresolved-reference"),
     StyleSheetFinding::Error,
-    QLatin1String("a theme reference of a composed sheet that the theme does not resolve, or "
-                  "that comes out as another's value; a note where it stands in an image path "
-                  "or a comment and stays as written"),
+    QLatin1String("a theme reference of a composed sheet that the engine leaves as written, or "
+                  "replaces only in part; a note where it stands in an image path or a comment"),
     run,
 };
 

@@ -4,7 +4,6 @@
 // (the composed ones with their theme references replaced, as the engine installs them).
 
 #include "stylesheetchecker.h"
-#include "tavskinprivate.h"
 #include "tavthemeengine_p.h"
 
 #include <QDirIterator>
@@ -114,23 +113,18 @@ void tst_Collection::storage()
 
 void tst_Collection::everySheetParses()
 {
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     StyleSheetChecker checker;
-    const QStringList composed = {QStringLiteral(":/qss/global.qss"),
-                                  QStringLiteral(":/qss/TavLogin/GeneratedStyle_Morvela.qss"),
-                                  QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
-                                  QStringLiteral(":/qss/global_im.qss")};
+    QHash<QString, StyleSheetChecker::Composed> composed;
+    for (const TavTheme::ComposedSheet &sheet : engine.composeStyleSheets())
+        composed.insert(sheet.path, {sheet.text, sheet.replacements, engine.pattern.get()});
     QStringList errors;
     for (const QString &path : expectedSheets()) {
-        const QString text = TavSkinPrivate::load(path);
-        const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
-            *engine.pattern, text,
-            [&engine](const QString &reference) { return engine.matchedValue(reference); });
-        const StyleSheetChecker::Composed resolved {resolution.text, resolution.missing,
-                                                    engine.pattern.get()};
+        const QString text = TavTheme::loadFile(path);
+        const auto found = composed.constFind(path);
         for (const StyleSheetFinding &finding :
-             checker.check(path, text, composed.contains(path) ? &resolved : nullptr)) {
+             checker.check(path, text, found == composed.cend() ? nullptr : &found.value())) {
             if (finding.severity == StyleSheetFinding::Error)
                 errors.append(finding.toString());
         }

@@ -8,6 +8,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMap>
 #include <QRawFont>
@@ -171,6 +174,7 @@ class tst_Fonts : public QObject
 private Q_SLOTS:
     void cleanupTestCase();
 
+    void onlyTheTestsFonts();
     void storage_data();
     void storage();
     void tables_data();
@@ -190,8 +194,28 @@ private:
 
 void tst_Fonts::cleanupTestCase()
 {
-    for (int id : qAsConst(m_registered))
+    for (int id : std::as_const(m_registered))
         QFontDatabase::removeApplicationFont(id);
+}
+
+// The suite's fontconfig file shows the carried faces and DejaVu, whatever the machine has: a
+// desktop's own Noto Sans Bold would otherwise win over the carried faces.
+void tst_Fonts::onlyTheTestsFonts()
+{
+    // Qt lists fontconfig's generic names as families of their own.
+    const QSet<QString> allowed {
+        "Noto Sans",        "Noto Sans Medium", "Noto Sans SemiBold", "DejaVu Sans",
+        "DejaVu Sans Mono", "DejaVu Serif",     "Sans Serif",         "Serif",
+        "Monospace"};
+    const QStringList families = QFontDatabase().families();
+    QStringList others;
+    for (const QString &family : families) {
+        if (!allowed.contains(family))
+            others.append(family);
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
+    QVERIFY(families.contains(QStringLiteral("Noto Sans")));
+    QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
 }
 
 void tst_Fonts::addFontColumns()
@@ -221,15 +245,23 @@ void tst_Fonts::storage_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QByteArray>("sha256");
 
-    QTest::newRow("Regular")
-        << QStringLiteral(":/font/NotoSans-Regular.ttf") << qint64(629024)
-        << QByteArray("fe8c022f48d8dd29f17b744d16f9346f4357e16f7d4f7be58b000ae7c291b614");
-    QTest::newRow("Medium")
-        << QStringLiteral(":/font/NotoSans-Medium.ttf") << qint64(631052)
-        << QByteArray("8c1dc004996029f804283dd398ca2a05d4d33ebcba5c0d25ea13fd2026572279");
-    QTest::newRow("SemiBold")
-        << QStringLiteral(":/font/NotoSans-SemiBold.ttf") << qint64(631364)
-        << QByteArray("e691fe27813ec6ed11d0a5be4c6c1f6739996ed682462eaa3244a6185217dd6c");
+    // The bytes the generator copies, as tools/fonts/facts.json states them for both.
+    QFile file(QStringLiteral(":/tav-test/font-facts.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray files
+        = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("files")).toArray();
+    const QLatin1String carried("resources/font/");
+    int fonts = 0;
+    for (const QJsonValue &row : files) {
+        const QString path = row[0].toString();
+        if (!path.startsWith(carried))
+            continue;
+        ++fonts;
+        QTest::newRow(qPrintable(path.mid(carried.size())))
+            << QStringLiteral(":/font/") + path.mid(carried.size()) << qint64(row[1].toDouble())
+            << row[2].toString().toLatin1();
+    }
+    QCOMPARE(fonts, 3);
 }
 
 void tst_Fonts::storage()
@@ -248,8 +280,8 @@ void tst_Fonts::storage()
     const QByteArray bytes = readResource(path);
     QCOMPARE(qint64(bytes.size()), size);
     QVERIFY2(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == sha256,
-             "the font is not the generated one: run python3 tools/fonts/generate.py, review what "
-             "changed and record the new SHA-256 here");
+             "the font is not the generated one: run python3 -m tools.fonts and review what "
+             "changed");
 }
 
 void tst_Fonts::tables_data()

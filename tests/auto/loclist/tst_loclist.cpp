@@ -458,6 +458,8 @@ public:
             {QStringLiteral("秘鲁"), {QStringLiteral("bì"), QStringLiteral("lǔ")}},
             {QStringLiteral("尼泊尔"),
              {QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr")}},
+            {QStringLiteral("地拉那"),
+             {QStringLiteral("dì"), QStringLiteral("lā"), QStringLiteral("nà")}},
         };
         for (const auto &o : overrides) {
             const int i = name.indexOf(o.first);
@@ -1494,10 +1496,10 @@ void tst_LocList::digests_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("sha256");
     const std::pair<const char *, const char *> files[] = {
-        {Paths[Full], "4b5d4adcd66f3973df745877ee3141d687e22a4a6ff3334e1cc6b0a30fa8a157"},
+        {Paths[Full], "1fe9e46c23101516f5f805e87cb63ff9adf987ff79ada835d91efcb4ea8a8bb8"},
         {Paths[English], "0ad33d5c567afaad9585c40d4bf8f24dba855a8ab5576d134271e3abcef38e00"},
         {Paths[Simplified], "2a8326e672921bb111061f370ccd0d1d67350eaaa5b130f1e597fbcaa2a1e4e8"},
-        {Paths[Traditional], "a6e4c0aae976c2a566fac816ed9a05992f54ea7f731d9a023431b75bff52000d"},
+        {Paths[Traditional], "68c4e620bac2af74562c6554cc62b89f50098c7dcd827908c15be5ed58aeef57"},
         {"data/script-characters.txt",
          "de8df29ab040fa246bb3e07d32de8d2213af4565d40894013af8c56266b19a91"},
         {"data/city-populations.tsv",
@@ -1689,11 +1691,11 @@ void tst_LocList::readersNames_data()
     QTest::newRow("Mali") << int(Traditional) << "MLI"
                           << "馬利";
     QTest::newRow("Maastricht") << int(Traditional) << "NLD/MST"
-                                << "馬斯特里赫特";
+                                << "馬斯垂克";
     QTest::newRow("Trieste") << int(Traditional) << "ITA/TS"
                              << "的里雅斯特";
     QTest::newRow("Podgorica") << int(Traditional) << "SCG/TGD"
-                               << "波德戈里察";
+                               << "波多里察";
     QTest::newRow("Xingan") << int(Traditional) << "1/36/8/24"
                             << "新干縣";
     QTest::newRow("Jianggan") << int(Traditional) << "1/33/1/4"

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
-// The looks of the carried stylesheets as Qt draws them, compared pixel by pixel with committed
-// reference pictures; the gallery's coverage of every style name and sheet; and what the
-// application-wide stylesheet does to stock widgets, as the README says.
+// The looks of the carried stylesheets as Qt draws them, every look in every state, compared pixel
+// by pixel with committed reference pictures; the gallery's coverage of every style name and
+// sheet; and what the application-wide stylesheet does to stock widgets, as the README says.
 //
 // Tolerance: a pixel counts as changed when one of its channels is more than ChannelTolerance of
-// 255 away from the reference; a picture passes when it has the reference's size and no more
-// than PixelAllowance (at least MinimumAllowance) of its pixels changed. The same Qt on another
-// machine draws the same pixels; the tolerance covers rounding in text and gradient edges.
+// 255 away from the reference; a picture passes when it has the reference's size and no more than
+// AllowedPixels pixels changed, however large it is: a corner's radius or a one-pixel border
+// changes more than that. The same Qt on another machine draws the same pixels from the carried
+// fonts; the allowance covers rounding at the edge of a glyph or a gradient.
+//
+// The references are one picture per look, its states side by side (the order of the look's
+// images), with their places in a text field "states": "normal 0 0 120 40;hover 120 0 120 40".
+// Side by side, a state that differs from normal in a few pixels costs a few bytes.
 
 #include "tavlook.h"
 #include "tavskin.h"
@@ -27,8 +32,8 @@
 namespace {
 
 constexpr int ChannelTolerance = 8;
-constexpr qreal PixelAllowance = 0.0001;
-constexpr int MinimumAllowance = 4;
+constexpr int AllowedPixels = 4;
+const char *const StatesKey = "states";
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 const QString RefreshCommand = QStringLiteral("./scripts/update-look-references.sh --qt6");
@@ -36,64 +41,26 @@ const QString RefreshCommand = QStringLiteral("./scripts/update-look-references.
 const QString RefreshCommand = QStringLiteral("./scripts/update-look-references.sh");
 #endif
 
-// The fixed set: one look of each section of the style catalogue and of each application-wide
-// sheet, in all their states, then every per-screen and sibling sheet and the stock widgets
-// (looksOf() adds those from the gallery's own list).
-const char *const chosenLooks[] = {
-    "catalogue-QWidget_Input",
-    "catalogue-QWidget_RecordClassSelected",
-    "catalogue-QLabel_IMLessonRecord",
-    "catalogue-QPushButton_NormalGreenBg",
-    "catalogue-QToolButton_SameMainWindowMax",
-    "catalogue-QLineEdit_IMNormalInput",
-    "catalogue-QDateEdit_Normal",
-    "catalogue-ComboBox_ComboBoxNum",
-    "catalogue-QComboBox_IMNormalInput",
-    "catalogue-QCheckBox_Normal",
-    "catalogue-QScrollArea_ClassRoomNormal",
-    "catalogue-QScrollArea_NoneBorder",
-    "catalogue-QTextEdit_GrayBgAndNoneBorder",
-    "catalogue-QListView_IMNormalShadowStyle2",
-    "catalogue-QMenu_NormalInClassroom",
-    "catalogue-QRadioButton_IMNormal",
-    "catalogue-QTabBar_IMNormal",
-    "catalogue-QProgressBar_ClassroomMicUploading",
-    "catalogue-QSlider_IMNormal",
-    "catalogue-rules-QScrollBar",
-    "catalogue-rules-QPushButton",
-    "catalogue-rules-QCheckBox",
-    "catalogue-rules-TavTabBar",
-    "catalogue-rules-TavStyledHelperWidget",
-    "catalogue-rules-TitleBarView",
-    "catalogue-rules-clsName",
-    "global-ClassroomModeWidgetNew",
-    "global-widgetTitleBar",
-    "resourceplugins-SharingWidget",
-    "global_im-QPushButton",
-    "global_im-QLineEdit-IM_Normal",
-    "older-QPushButton_NormalGreenBg",
-};
-
-struct Chosen
-{
-    TavLook look;
-    /// All pictures, or the first ("normal") only.
-    bool allStates = true;
-};
-
 QString referenceDirectory()
 {
     return QStringLiteral(TAV_LOOK_REFERENCES);
 }
 
-QString referencePath(const TavLook &look, const TavLookImage &image)
+QString referencePath(const TavLook &look)
 {
-    return QStringLiteral("%1/%2/%3.png").arg(referenceDirectory(), look.id, image.fileName());
+    return QStringLiteral("%1/%2.png").arg(referenceDirectory(), look.id);
 }
 
-bool updating()
+// While the references are drawn anew: the directory they go to, beside the committed ones until
+// all are written.
+QString updateDirectory()
 {
-    return qEnvironmentVariableIsSet("TAV_UPDATE_LOOK_REFERENCES");
+    return qEnvironmentVariable("TAV_UPDATE_LOOK_REFERENCES");
+}
+
+QString differenceDirectory()
+{
+    return QDir(QStringLiteral("look-differences")).absolutePath();
 }
 
 // The smallest PNG Qt writes.
@@ -105,11 +72,51 @@ bool savePng(const QImage &image, const QString &path)
     return writer.write(image);
 }
 
+// A look's pictures side by side, each at the top of its column.
+QImage referenceSheet(const QVector<QImage> &pictures, const QVector<TavLookImage> &images)
+{
+    QSize size(0, 0);
+    for (const QImage &picture : pictures)
+        size = QSize(size.width() + picture.width(), qMax(size.height(), picture.height()));
+    QImage sheet(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    QStringList places;
+    int x = 0;
+    for (int i = 0; i < pictures.size(); ++i) {
+        painter.drawImage(x, 0, pictures.at(i));
+        places.append(QStringLiteral("%1 %2 0 %3 %4")
+                          .arg(images.at(i).fileName())
+                          .arg(x)
+                          .arg(pictures.at(i).width())
+                          .arg(pictures.at(i).height()));
+        x += pictures.at(i).width();
+    }
+    painter.end();
+    sheet.setText(QLatin1String(StatesKey), places.join(QLatin1Char(';')));
+    return sheet;
+}
+
+// The state pictures of a reference sheet, by file name.
+QMap<QString, QImage> statesOf(const QImage &sheet)
+{
+    QMap<QString, QImage> states;
+    const QStringList places = sheet.text(QLatin1String(StatesKey)).split(QLatin1Char(';'));
+    for (const QString &place : places) {
+        const QStringList fields = place.split(QLatin1Char(' '));
+        if (fields.size() != 5)
+            continue;
+        const QRect area(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(),
+                         fields.at(4).toInt());
+        states.insert(fields.at(0), sheet.copy(area));
+    }
+    return states;
+}
+
 struct Difference
 {
     bool sizeChanged = false;
     int changed = 0;
-    int allowed = 0;
     QImage image;
 };
 
@@ -122,7 +129,6 @@ Difference compare(const QImage &actual, const QImage &reference)
     const QImage r = reference.convertToFormat(QImage::Format_RGB32);
     const QSize size = a.size().expandedTo(r.size());
     result.sizeChanged = a.size() != r.size();
-    result.allowed = qMax(MinimumAllowance, int(size.width() * size.height() * PixelAllowance));
     result.image = QImage(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -184,24 +190,26 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void everyStyleNameAndSheetHasPictures();
-    void fixedSetCoversEverySection();
     void noStaleReferences();
 
     void looks_data();
     void looks();
 
+    void ruleOrder_data();
+    void ruleOrder();
+
     void stockWidgets_data();
     void stockWidgets();
 
 private:
-    QVector<Chosen> chosen() const;
-
     QScopedPointer<TavStandIns> m_standIns;
     QVector<TavLook> m_looks;
 };
 
 void tst_Looks::initTestCase()
 {
+    // What a failing run left is no longer true of this one.
+    QDir(differenceDirectory()).removeRecursively();
     QVERIFY2(!TavLooks::prepareApplication().isEmpty(), "the library's fonts did not register");
     m_standIns.reset(new TavStandIns);
     for (const TavNamedPicture &picture : TavLooks::pictures())
@@ -215,24 +223,6 @@ void tst_Looks::cleanupTestCase()
 {
     qApp->setStyleSheet(QString());
     m_standIns.reset();
-}
-
-QVector<Chosen> tst_Looks::chosen() const
-{
-    QVector<Chosen> result;
-    for (const char *id : chosenLooks) {
-        const auto look = std::find_if(m_looks.cbegin(), m_looks.cend(), [id](const TavLook &l) {
-            return l.id == QLatin1String(id);
-        });
-        TavLook missing;
-        missing.id = QLatin1String(id);
-        result.append({look == m_looks.cend() ? missing : *look, true});
-    }
-    for (const TavLook &look : m_looks) {
-        if (look.kind == TavLook::Screen || look.kind == TavLook::Stock)
-            result.append({look, look.kind == TavLook::Stock});
-    }
-    return result;
 }
 
 // The gallery's index: all 250 style names of the catalogue and every per-screen and sibling
@@ -271,41 +261,15 @@ void tst_Looks::everyStyleNameAndSheetHasPictures()
     QCOMPARE(shown, carried);
 }
 
-void tst_Looks::fixedSetCoversEverySection()
-{
-    QSet<QString> sections;
-    QSet<QString> files;
-    for (const TavLook &look : qAsConst(m_looks)) {
-        if (look.kind == TavLook::StyleName && look.file == TavLooks::composedSheets().at(1))
-            sections.insert(look.section);
-        else if (look.kind == TavLook::Rules && TavLooks::composedSheets().contains(look.file))
-            files.insert(look.file);
-    }
-    for (const Chosen &chosen : chosen()) {
-        QVERIFY2(!chosen.look.images.isEmpty(),
-                 qPrintable(QStringLiteral("no look %1 in the gallery").arg(chosen.look.id)));
-        if (chosen.look.kind == TavLook::StyleName)
-            sections.remove(chosen.look.section);
-        else if (chosen.look.kind == TavLook::Rules)
-            files.remove(chosen.look.file);
-    }
-    QVERIFY2(sections.isEmpty(),
-             qPrintable(QStringList(sections.values()).join(QLatin1String(", "))));
-    QVERIFY2(files.isEmpty(), qPrintable(QStringList(files.values()).join(QLatin1String(", "))));
-}
-
 void tst_Looks::noStaleReferences()
 {
-    if (updating())
-        QSKIP("refreshing the references");
+    if (!updateDirectory().isEmpty())
+        QSKIP("drawing the references anew");
     QSet<QString> expected;
-    for (const Chosen &chosen : chosen()) {
-        for (int i = 0; i < (chosen.allStates ? chosen.look.images.size() : 1); ++i)
-            expected.insert(QDir::cleanPath(referencePath(chosen.look, chosen.look.images.at(i))));
-    }
+    for (const TavLook &look : qAsConst(m_looks))
+        expected.insert(QDir::cleanPath(referencePath(look)));
     QStringList stale;
-    QDirIterator it(referenceDirectory(), {QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(referenceDirectory(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = QDir::cleanPath(it.next());
         if (!expected.contains(path))
@@ -319,61 +283,104 @@ void tst_Looks::noStaleReferences()
 void tst_Looks::looks_data()
 {
     QTest::addColumn<TavLook>("look");
-    QTest::addColumn<int>("image");
-    for (const Chosen &chosen : chosen()) {
-        for (int i = 0; i < (chosen.allStates ? chosen.look.images.size() : 1); ++i) {
-            const TavLookImage &image = chosen.look.images.at(i);
-            QTest::newRow(qPrintable(chosen.look.id + QLatin1Char('/') + image.fileName()))
-                << chosen.look << i;
-        }
-    }
+    for (const TavLook &look : qAsConst(m_looks))
+        QTest::newRow(qPrintable(look.id)) << look;
 }
 
-// A look in one state, drawn as the gallery draws it, against its reference.
+// A look in each of its states, drawn as the gallery draws it, against its reference.
 void tst_Looks::looks()
 {
     QFETCH(TavLook, look);
-    QFETCH(int, image);
 
-    const TavLookImage &state = look.images.at(image);
-    const QImage actual = TavLooks::render(look, image);
-    QVERIFY(!actual.isNull());
-    const QString reference = referencePath(look, state);
-    if (updating()) {
-        QVERIFY2(savePng(actual, reference), qPrintable(reference));
+    QVector<QImage> pictures;
+    for (int i = 0; i < look.images.size(); ++i) {
+        pictures.append(TavLooks::render(look, i));
+        QVERIFY2(!pictures.constLast().isNull(), qPrintable(look.images.at(i).state));
+    }
+    if (!updateDirectory().isEmpty()) {
+        const QString path = QDir(updateDirectory()).filePath(look.id + QStringLiteral(".png"));
+        QVERIFY2(savePng(referenceSheet(pictures, look.images), path), qPrintable(path));
         return;
     }
+    const QString reference = referencePath(look);
     QVERIFY2(
         QFile::exists(reference),
         qPrintable(QStringLiteral("no reference %1: %2 draws it").arg(reference, RefreshCommand)));
-    const Difference difference = compare(actual, QImage(reference));
-    if (!difference.sizeChanged && difference.changed <= difference.allowed)
-        return;
+    const QMap<QString, QImage> references = statesOf(QImage(reference));
 
-    const QString base = QDir(QStringLiteral("look-differences")).absoluteFilePath(look.id)
-        + QLatin1Char('/') + state.fileName();
-    const QString actualPath = base + QStringLiteral(".actual.png");
-    const QString differencePath = base + QStringLiteral(".difference.png");
-    QVERIFY(savePng(actual, actualPath));
-    QVERIFY(savePng(difference.image, differencePath));
-    QFAIL(qPrintable(
-        QStringLiteral("%1 (%2, %3) differs from its reference: %4 of %5 pixels changed by more "
-                       "than %6 of 255 in a channel (%7 allowed)%8.\n   actual: %9\n   "
-                       "difference (changed pixels red): %10\n   reference: %11\nIf the change "
-                       "is meant, refresh the references: %12")
-            .arg(look.title, look.file.isEmpty() ? look.group : look.file, state.state)
-            .arg(difference.changed)
-            .arg(difference.image.width() * difference.image.height())
-            .arg(ChannelTolerance)
-            .arg(difference.allowed)
-            .arg(difference.sizeChanged
-                     ? QStringLiteral("; the size is %1x%2, the reference's %3x%4")
-                           .arg(actual.width())
-                           .arg(actual.height())
-                           .arg(QImage(reference).width())
-                           .arg(QImage(reference).height())
-                     : QString())
-            .arg(actualPath, differencePath, reference, RefreshCommand)));
+    QStringList failures;
+    for (int i = 0; i < look.images.size(); ++i) {
+        const QString state = look.images.at(i).fileName();
+        const QImage &actual = pictures.at(i);
+        const QString base = QStringLiteral("%1/%2/%3").arg(differenceDirectory(), look.id, state);
+        if (!references.contains(state)) {
+            QVERIFY(savePng(actual, base + QStringLiteral(".actual.png")));
+            failures.append(QStringLiteral("%1: a state the reference lacks\n   actual: %2.actual.png")
+                                .arg(look.images.at(i).state, base));
+            continue;
+        }
+        const QImage expected = references.value(state);
+        const Difference difference = compare(actual, expected);
+        if (!difference.sizeChanged && difference.changed <= AllowedPixels)
+            continue;
+        QVERIFY(savePng(actual, base + QStringLiteral(".actual.png")));
+        QVERIFY(savePng(difference.image, base + QStringLiteral(".difference.png")));
+        QVERIFY(savePng(expected, base + QStringLiteral(".reference.png")));
+        failures.append(
+            QStringLiteral("%1: %2 pixels changed by more than %3 of 255 in a channel (%4 "
+                           "allowed)%5\n   %6.actual.png, .difference.png (changed pixels red), "
+                           ".reference.png")
+                .arg(look.images.at(i).state)
+                .arg(difference.changed)
+                .arg(ChannelTolerance)
+                .arg(AllowedPixels)
+                .arg(difference.sizeChanged
+                         ? QStringLiteral("; the size is %1x%2, the reference's %3x%4")
+                               .arg(actual.width())
+                               .arg(actual.height())
+                               .arg(expected.width())
+                               .arg(expected.height())
+                         : QString())
+                .arg(base));
+    }
+    for (auto it = references.cbegin(); it != references.cend(); ++it) {
+        if (std::none_of(look.images.cbegin(), look.images.cend(),
+                         [&it](const TavLookImage &image) { return image.fileName() == it.key(); }))
+            failures.append(QStringLiteral("%1: in the reference, no longer drawn").arg(it.key()));
+    }
+    if (!failures.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("%1 (%2) differs from its reference %3:\n%4\nIf the change "
+                                        "is meant, draw the references anew: %5")
+                             .arg(look.title, look.file.isEmpty() ? look.group : look.file,
+                                  reference, failures.join(QLatin1Char('\n')), RefreshCommand)));
+}
+
+void tst_Looks::ruleOrder_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("two widgets") << QStringLiteral("QPushButton#okBtn { color: red; }")
+                                 << QStringLiteral("QLabel#titleLabel { color: blue; }");
+    QTest::newRow("a widget and another's child")
+        << QStringLiteral("QWidget#panel QLabel#nameLabel { font-size: 16px; }")
+        << QStringLiteral("QPushButton#closeBtn:hover { background: #E0E0E0; }");
+    QTest::newRow("orientations") << QStringLiteral("QScrollBar:horizontal { height: 8px; }")
+                                  << QStringLiteral("QScrollBar::handle { background: #888; }");
+}
+
+// Rules that style different widgets may trade places in a file: the sample stays the same.
+void tst_Looks::ruleOrder()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString third = QStringLiteral("QScrollBar:vertical { width: 8px; }");
+    const TavLook before = TavLooks::screenLook(QStringLiteral("fixture.qss"), first + QLatin1Char('\n') + second + QLatin1Char('\n') + third);
+    const TavLook after = TavLooks::screenLook(QStringLiteral("fixture.qss"), third + QLatin1Char('\n') + second + QLatin1Char('\n') + first);
+    QCOMPARE(after.images.size(), before.images.size());
+    for (int i = 0; i < before.images.size(); ++i) {
+        QCOMPARE(after.images.at(i).state, before.images.at(i).state);
+        QCOMPARE(TavLooks::render(after, i), TavLooks::render(before, i));
+    }
 }
 
 void tst_Looks::stockWidgets_data()

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the pinyin table that the library carries at ":/pinyin/pinyin.txt", read the way
-// client modules read it: through the resource path, line by line.
+// client modules read it: through the resource path, line by line. Its figures are those of
+// tools/pinyin/facts.json (":/tav-test/pinyin-facts.json"), which the generator checks too.
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
@@ -25,28 +29,60 @@ struct Entry
     QString line; // as stored, without CR LF
 };
 
+const QJsonObject &facts()
+{
+    static const QJsonObject object = [] {
+        QFile file(QStringLiteral(":/tav-test/pinyin-facts.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the table's facts are not built in");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return object;
+}
+
+int fact(const char *name)
+{
+    const QJsonValue value = facts().value(QLatin1String(name));
+    if (!value.isDouble())
+        qFatal("no figure %s among the table's facts", name);
+    return value.toInt();
+}
+
+QJsonArray factRows(const char *name)
+{
+    return facts().value(QLatin1String(name)).toArray();
+}
+
+// "U+4E00" -> 0x4E00
+uint codePoint(const QString &text)
+{
+    return text.mid(2).toUInt(nullptr, 16);
+}
+
+QString hex(uint codePoint)
+{
+    return QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+const QRegularExpression &toneMarks()
+{
+    static const QRegularExpression marks(QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
+    return marks;
+}
+
 // Removes the tone from a reading; the tone may be part of a precomposed letter or, for
 // "m" and "ê", a combining mark of its own. The diaeresis of "ü" and the circumflex of
 // "ê" belong to the syllable and stay.
 QString stripTone(const QString &reading)
 {
     QString decomposed = reading.normalized(QString::NormalizationForm_D);
-    static const QRegularExpression toneMarks(
-        QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
-    decomposed.remove(toneMarks);
+    decomposed.remove(toneMarks());
     return decomposed.normalized(QString::NormalizationForm_C);
 }
 
 int toneMarkCount(const QString &reading)
 {
-    static const QRegularExpression toneMarks(
-        QStringLiteral("[\\x{0300}\\x{0301}\\x{0304}\\x{030C}]"));
-    return reading.normalized(QString::NormalizationForm_D).count(toneMarks);
-}
-
-QString hex(uint codePoint)
-{
-    return QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
+    return reading.normalized(QString::NormalizationForm_D).count(toneMarks());
 }
 
 } // namespace
@@ -60,13 +96,13 @@ private Q_SLOTS:
 
     void storage();
     void encodingAndLineEnds();
-    void normalization();
     void header();
     void characterLines();
     void ranges_data();
     void ranges();
-    void missingCharacters_data();
-    void missingCharacters();
+    void unifiedGaps();
+    void noLine_data();
+    void noLine();
     void lines_data();
     void lines();
     void privateUse();
@@ -101,10 +137,11 @@ void tst_Pinyin::initTestCase()
         from = end + 2;
     }
 
-    // Only the table's character lines are parsed here; their form is checked in
-    // characterLines(), so parsing is lenient enough to report every bad line there.
+    // Readers skip the lines that begin with "#", take the code point before the colon and
+    // split the readings at commas. The form of each line is checked in characterLines(), so
+    // parsing is lenient enough to report every bad line there.
     static const QRegularExpression codePointPrefix(QStringLiteral("^U\\+([0-9A-F]+): (.*)  # "));
-    for (const QByteArray &raw : qAsConst(m_rawLines)) {
+    for (const QByteArray &raw : std::as_const(m_rawLines)) {
         const QString line = QString::fromUtf8(raw);
         if (line.startsWith(QLatin1Char('#'))) {
             m_header.append(line);
@@ -132,13 +169,13 @@ void tst_Pinyin::storage()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(resource.data()), int(resource.size())),
              m_bytes);
 
-    QCOMPARE(m_bytes.size(), 961797);
-    QCOMPARE(m_rawLines.size(), 41499);
+    QCOMPARE(m_bytes.size(), fact("bytes"));
+    QCOMPARE(m_rawLines.size(), fact("lines"));
     // Every reading, not only the ones the tests below look at.
     QVERIFY2(QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex()
-                 == "fb1f4a6b8919a85cbb47cdf77faee867f1b74454a1c2dfb25b495719ee2db787",
-             "the table is not the generated one: run python3 tools/pinyin/generate.py, review "
-             "what changed and record the new SHA-256 here");
+                 == facts().value(QLatin1String("sha256")).toString().toLatin1(),
+             "the table is not the generated one: run python3 -m tools.pinyin and review "
+             "what changed");
 }
 
 void tst_Pinyin::encodingAndLineEnds()
@@ -149,6 +186,7 @@ void tst_Pinyin::encodingAndLineEnds()
     const QString text = QString::fromUtf8(m_bytes);
     QCOMPARE(text.toUtf8(), m_bytes);
     QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    QVERIFY2(text.normalized(QString::NormalizationForm_C) == text, "all text is in NFC");
 
     QVERIFY(!m_bytes.contains('\t'));
     for (int i = 0; i < m_rawLines.size(); ++i) {
@@ -159,44 +197,19 @@ void tst_Pinyin::encodingAndLineEnds()
     }
 }
 
-void tst_Pinyin::normalization()
-{
-    // The text is in NFC, save for the character column of the two compatibility
-    // ideographs: NFC maps them to their unified ideographs, which have lines of their own,
-    // so they can only be written as themselves un-normalised.
-    QStringList changed;
-    for (const Entry &entry : qAsConst(m_entries)) {
-        if (entry.line.normalized(QString::NormalizationForm_C) != entry.line)
-            changed.append(hex(entry.codePoint));
-        QCOMPARE(entry.readings.join(QLatin1Char(',')).normalized(QString::NormalizationForm_C),
-                 entry.readings.join(QLatin1Char(',')));
-    }
-    QCOMPARE(changed, QStringList({QStringLiteral("U+FA18"), QStringLiteral("U+2F835")}));
-
-    const struct
-    {
-        char32_t compatibility;
-        char32_t unified;
-    } pairs[] = {{0xFA18, 0x793C}, {0x2F835, 0x7070}};
-    for (const auto &pair : pairs) {
-        const QString normalized
-            = QString::fromUcs4(&pair.compatibility, 1).normalized(QString::NormalizationForm_C);
-        QCOMPARE(normalized, QString::fromUcs4(&pair.unified, 1));
-        QVERIFY(m_index.contains(pair.unified));
-    }
-    for (const QString &line : qAsConst(m_header))
-        QCOMPARE(line.normalized(QString::NormalizationForm_C), line);
-}
-
 void tst_Pinyin::header()
 {
     QCOMPARE(m_header,
-             QStringList({QStringLiteral("# version: 0.12.0"),
-                          QStringLiteral("# source: https://github.com/mozillazg/pinyin-data")}));
+             QStringList({QStringLiteral("# version: ")
+                              + facts().value(QLatin1String("version")).toString(),
+                          QStringLiteral("# source: ")
+                              + facts().value(QLatin1String("source")).toString()}));
+    QCOMPARE(m_header.first(), QStringLiteral("# version: 0.8.1"));
     // The header comes first and is the only part that begins with "#".
     QVERIFY(m_rawLines.at(0).startsWith('#'));
     QVERIFY(m_rawLines.at(1).startsWith('#'));
     QCOMPARE(m_entries.size(), m_rawLines.size() - 2);
+    QCOMPARE(m_entries.size(), fact("characterLines"));
 }
 
 void tst_Pinyin::characterLines()
@@ -211,13 +224,12 @@ void tst_Pinyin::characterLines()
 
     uint previous = 0;
     int longest = 0;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         const QString &line = entry.line;
         const QRegularExpressionMatch m = form.match(line);
         QVERIFY2(m.hasMatch(), qPrintable(line));
 
-        const QString digits = m.captured(1);
-        QCOMPARE(digits.size(), entry.codePoint > 0xFFFF ? 5 : 4);
+        QCOMPARE(QStringLiteral("U+") + m.captured(1), hex(entry.codePoint));
         QVERIFY2(entry.codePoint > previous, qPrintable(QStringLiteral("not ascending: ") + line));
         previous = entry.codePoint;
 
@@ -235,7 +247,7 @@ void tst_Pinyin::characterLines()
         }
         longest = std::max(longest, int(line.toUcs4().size()));
     }
-    QCOMPARE(longest, 55);
+    QCOMPARE(longest, fact("longestLine"));
 }
 
 void tst_Pinyin::ranges_data()
@@ -243,23 +255,16 @@ void tst_Pinyin::ranges_data()
     QTest::addColumn<uint>("first");
     QTest::addColumn<uint>("last");
     QTest::addColumn<int>("lines");
-    QTest::addColumn<uint>("lowest");
-    QTest::addColumn<uint>("highest");
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<QString>("highest");
 
-    QTest::newRow("ideographic number zero") << 0x3007u << 0x3007u << 1 << 0x3007u << 0x3007u;
-    QTest::newRow("Extension A") << 0x3400u << 0x4DBFu << 5775 << 0x3400u << 0x4DB5u;
-    QTest::newRow("Unified Ideographs") << 0x4E00u << 0x9FFFu << 20901 << 0x4E00u << 0x9FEDu;
-    QTest::newRow("Private Use Area") << 0xE000u << 0xF8FFu << 70 << 0xE815u << 0xE864u;
-    QTest::newRow("Compatibility Ideographs") << 0xF900u << 0xFAFFu << 1 << 0xFA18u << 0xFA18u;
-    QTest::newRow("Extension B") << 0x20000u << 0x2A6DFu << 14525 << 0x20000u << 0x2A6D2u;
-    QTest::newRow("Extension C") << 0x2A700u << 0x2B73Fu << 86 << 0x2A79Du << 0x2B738u;
-    QTest::newRow("Extension D") << 0x2B740u << 0x2B81Fu << 9 << 0x2B7A9u << 0x2B81Cu;
-    QTest::newRow("Extension E") << 0x2B820u << 0x2CEAFu << 125 << 0x2B825u << 0x2CE93u;
-    QTest::newRow("Extension F") << 0x2CEB0u << 0x2EBEFu << 1 << 0x2D016u << 0x2D016u;
-    QTest::newRow("Compatibility Supplement") << 0x2F800u << 0x2FA1Fu << 1 << 0x2F835u << 0x2F835u;
-    QTest::newRow("Extension G") << 0x30000u << 0x3134Fu << 2 << 0x30EDDu << 0x30EDEu;
-    // Everything: no line lies outside the blocks above.
-    QTest::newRow("whole table") << 0u << 0x10FFFFu << 41497 << 0x3007u << 0x30EDEu;
+    // [name, first, last, lines, lowest, highest]: the blocks, and the table as a whole
+    for (const QJsonValue &row : factRows("ranges")) {
+        const QJsonArray r = row.toArray();
+        QTest::newRow(qPrintable(r.at(0).toString()))
+            << codePoint(r.at(1).toString()) << codePoint(r.at(2).toString()) << r.at(3).toInt()
+            << r.at(4).toString() << r.at(5).toString();
+    }
 }
 
 void tst_Pinyin::ranges()
@@ -267,34 +272,44 @@ void tst_Pinyin::ranges()
     QFETCH(uint, first);
     QFETCH(uint, last);
     QFETCH(int, lines);
-    QFETCH(uint, lowest);
-    QFETCH(uint, highest);
+    QFETCH(QString, lowest);
+    QFETCH(QString, highest);
 
     QVector<uint> found;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         if (entry.codePoint >= first && entry.codePoint <= last)
             found.append(entry.codePoint);
     }
     QCOMPARE(found.size(), lines);
-    QCOMPARE(hex(found.first()), hex(lowest));
-    QCOMPARE(hex(found.last()), hex(highest));
+    QCOMPARE(found.isEmpty() ? QString() : hex(found.first()), lowest);
+    QCOMPARE(found.isEmpty() ? QString() : hex(found.last()), highest);
 }
 
-void tst_Pinyin::missingCharacters_data()
+void tst_Pinyin::unifiedGaps()
+{
+    const QJsonObject gaps = facts().value(QLatin1String("gaps")).toObject();
+    const uint below = codePoint(gaps.value(QLatin1String("below")).toString());
+    int count = 0;
+    int countBelow = 0;
+    for (uint cp = codePoint(gaps.value(QLatin1String("first")).toString());
+         cp <= codePoint(gaps.value(QLatin1String("last")).toString()); ++cp) {
+        if (!m_index.contains(cp)) {
+            ++count;
+            countBelow += cp < below;
+        }
+    }
+    QCOMPARE(count, gaps.value(QLatin1String("count")).toInt());
+    QCOMPARE(countBelow, gaps.value(QLatin1String("countBelow")).toInt());
+}
+
+void tst_Pinyin::noLine_data()
 {
     QTest::addColumn<uint>("codePoint");
-
-    QTest::newRow("Latin letter") << uint('A');
-    QTest::newRow("digit") << uint('7');
-    QTest::newRow("ideographic comma") << 0x3001u;
-    QTest::newRow("fullwidth comma") << 0xFF0Cu;
-    QTest::newRow("U+5159") << 0x5159u;
-    QTest::newRow("U+9FA6") << 0x9FA6u;
-    QTest::newRow("compatibility U+F900") << 0xF900u;
-    QTest::newRow("private use U+E814") << 0xE814u;
+    for (const QJsonValue &row : factRows("noLine"))
+        QTest::newRow(qPrintable(row[0].toString())) << codePoint(row[1].toString());
 }
 
-void tst_Pinyin::missingCharacters()
+void tst_Pinyin::noLine()
 {
     QFETCH(uint, codePoint);
     QVERIFY(!m_index.contains(codePoint));
@@ -310,60 +325,40 @@ void tst_Pinyin::lines_data()
 {
     QTest::addColumn<QString>("line");
 
-    // Readings in the order the dataset gives them.
-    QTest::newRow("一") << QStringLiteral("U+4E00: yī,yí,yì  # 一");
-    QTest::newRow("中") << QStringLiteral("U+4E2D: zhōng,zhòng  # 中");
-    QTest::newRow("行") << QStringLiteral("U+884C: xíng,háng,héng,xìng,hàng  # 行");
-    QTest::newRow("了") << QStringLiteral("U+4E86: le,liǎo,liào  # 了");
-    QTest::newRow("的") << QStringLiteral("U+7684: de,dī,dí,dì  # 的");
-    QTest::newRow("〇") << QStringLiteral("U+3007: líng,yuán,xīng  # 〇");
-    QTest::newRow("U+20000") << QStringLiteral("U+20000: hē  # 𠀀");
-    QTest::newRow("U+2CE93") << QStringLiteral("U+2CE93: chǔ  # 𬺓");
-    QTest::newRow("last line") << QStringLiteral("U+30EDE: biáng  # 𰻞");
-    QTest::newRow("private use") << QStringLiteral("U+E815: yè  # \uE815");
-    QTest::newRow("compatibility") << QStringLiteral("U+FA18: lǐ  # \uFA18");
-    QTest::newRow("嗯, no vowel") << QStringLiteral("U+55EF: ń,ńg,ňg,ǹg,ň,ǹ  # 嗯");
-    QTest::newRow("欸, eleven readings")
-        << QStringLiteral("U+6B38: āi,ǎi,ê̄,ế,ê̌,ề,xiè,éi,ěi,èi,ēi  # 欸");
-    QTest::newRow("呣, combining grave") << QStringLiteral("U+5463: ḿ,m̀,móu  # 呣");
-    QTest::newRow("嘸, combining macron") << QStringLiteral("U+5638: fǔ,wǔ,m̄,ḿ  # 嘸");
-    QTest::newRow("誒") << QStringLiteral("U+8A92: éi,xī,yì,ê̄,ế,ê̌,ěi,ề,èi,ēi  # 誒");
+    // Lines as stored, their readings in the dataset's order.
+    for (const QJsonValue &row : factRows("exampleLines"))
+        QTest::newRow(qPrintable(row[0].toString())) << row[1].toString();
 }
 
 void tst_Pinyin::lines()
 {
     QFETCH(QString, line);
 
-    const uint codePoint = line.section(QLatin1Char(':'), 0, 0).mid(2).toUInt(nullptr, 16);
-    QVERIFY(m_index.contains(codePoint));
-    const Entry &entry = m_entries.at(m_index.value(codePoint));
+    const uint cp = codePoint(line.section(QLatin1Char(':'), 0, 0));
+    QVERIFY(m_index.contains(cp));
+    const Entry &entry = m_entries.at(m_index.value(cp));
     QCOMPARE(entry.line, line);
     QCOMPARE(m_bytes.count(line.toUtf8() + "\r\n"), 1);
 }
 
 void tst_Pinyin::privateUse()
 {
-    int count = 0;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         if (entry.codePoint < 0xE000 || entry.codePoint > 0xF8FF)
             continue;
-        ++count;
-        QVERIFY(entry.codePoint >= 0xE815 && entry.codePoint <= 0xE864);
+        // The character column holds the private-use character itself.
         const QChar character = entry.line.at(entry.line.size() - 1);
         QCOMPARE(character.unicode(), ushort(entry.codePoint));
         QCOMPARE(character.category(), QChar::Other_PrivateUse);
         QVERIFY(!entry.readings.isEmpty());
     }
-    QCOMPARE(count, 70);
 }
 
 void tst_Pinyin::supplementaryPlanes()
 {
-    int count = 0;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         if (entry.codePoint <= 0xFFFF)
             continue;
-        ++count;
         // One character, two UTF-16 units, four UTF-8 bytes.
         const QString column = entry.line.section(QStringLiteral("  # "), 1);
         QCOMPARE(column.size(), 2);
@@ -371,7 +366,6 @@ void tst_Pinyin::supplementaryPlanes()
         QCOMPARE(QChar::surrogateToUcs4(column.at(0), column.at(1)), entry.codePoint);
         QCOMPARE(column.toUtf8().size(), 4);
     }
-    QCOMPARE(count, 14749);
 }
 
 void tst_Pinyin::readingsPerLine_data()
@@ -379,10 +373,8 @@ void tst_Pinyin::readingsPerLine_data()
     QTest::addColumn<int>("readings");
     QTest::addColumn<int>("lines");
 
-    const int counts[][2] = {{1, 32894}, {2, 6481}, {3, 1588}, {4, 364}, {5, 124}, {6, 28},
-                             {7, 6},     {8, 6},    {9, 2},    {10, 3},  {11, 1},  {12, 0}};
-    for (const auto &c : counts)
-        QTest::addRow("%d", c[0]) << c[0] << c[1];
+    for (const QJsonValue &row : factRows("readingsPerLine"))
+        QTest::addRow("%d", row[0].toInt()) << row[0].toInt() << row[1].toInt();
 }
 
 void tst_Pinyin::readingsPerLine()
@@ -402,7 +394,7 @@ void tst_Pinyin::readingTotals()
     int neutral = 0;
     QSet<QString> distinct;
     QSet<QString> syllables;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         for (const QString &r : entry.readings) {
             ++total;
             distinct.insert(r);
@@ -412,63 +404,52 @@ void tst_Pinyin::readingTotals()
                 ++neutral;
         }
     }
-    QCOMPARE(total, 53013);
-    QCOMPARE(distinct.size(), 1549);
-    QCOMPARE(syllables.size(), 425);
-    QCOMPARE(neutral, 248);
+    QCOMPARE(total, fact("readings"));
+    QCOMPARE(distinct.size(), fact("distinctReadings"));
+    QCOMPARE(syllables.size(), fact("syllables"));
+    QCOMPARE(neutral, fact("neutralReadings"));
 
-    // Neutral-tone readings are plain letters, the tone stripped from a toned reading
-    // leaves only letters, and no toned "m" or "ê" survives stripping.
-    QVERIFY(syllables.contains(QStringLiteral("le")));
-    QVERIFY(syllables.contains(QStringLiteral("m")));
-    QVERIFY(syllables.contains(QStringLiteral("ê")));
-    QVERIFY(syllables.contains(QStringLiteral("lü")));
-    for (const QString &s : qAsConst(syllables))
+    // Stripping leaves only letters, ü and ê among them, and no toned "m" or "ê" survives it.
+    for (const char *syllable : {"le", "m", "ê", "lü"})
+        QVERIFY2(syllables.contains(QString::fromUtf8(syllable)), syllable);
+    for (const QString &s : std::as_const(syllables))
         QVERIFY2(toneMarkCount(s) == 0, qPrintable(s));
 }
 
 void tst_Pinyin::combiningToneMarks()
 {
     QStringList found;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         for (const QString &r : entry.readings) {
             // NFC leaves a combining mark only where no precomposed letter exists.
             if (std::any_of(r.cbegin(), r.cend(), [](QChar c) { return c.isMark(); })) {
                 found.append(hex(entry.codePoint) + QLatin1Char(' ') + r);
-                QCOMPARE(r.normalized(QString::NormalizationForm_C), r);
                 QCOMPARE(r.size(), 2);
                 QVERIFY(stripTone(r) == QLatin1String("m") || stripTone(r) == QStringLiteral("ê"));
             }
         }
     }
-    QCOMPARE(found,
-             QStringList({
-                 QStringLiteral("U+5463 m\u0300"),
-                 QStringLiteral("U+5638 m\u0304"),
-                 QStringLiteral("U+6B38 \u00EA\u0304"),
-                 QStringLiteral("U+6B38 \u00EA\u030C"),
-                 QStringLiteral("U+8A92 \u00EA\u0304"),
-                 QStringLiteral("U+8A92 \u00EA\u030C"),
-             }));
+    QStringList wanted;
+    for (const QJsonValue &v : factRows("combiningToneMarks"))
+        wanted.append(v.toString());
+    QCOMPARE(found, wanted);
+    QCOMPARE(found.size(), 6);
 }
 
 void tst_Pinyin::readingsWithoutVowel()
 {
     static const QRegularExpression vowel(QStringLiteral("[aeiouüê]"));
     QSet<QString> found;
-    for (const Entry &entry : qAsConst(m_entries)) {
+    for (const Entry &entry : std::as_const(m_entries)) {
         for (const QString &r : entry.readings) {
             if (!stripTone(r).contains(vowel))
                 found.insert(r);
         }
     }
-    const QStringList expected
-        = {QStringLiteral("hm"),      QStringLiteral("hng"), QStringLiteral("m\u0300"),
-           QStringLiteral("m\u0304"), QStringLiteral("n"),   QStringLiteral("ng"),
-           QStringLiteral("ḿ"),       QStringLiteral("ń"),   QStringLiteral("ńg"),
-           QStringLiteral("ň"),       QStringLiteral("ňg"),  QStringLiteral("ǹ"),
-           QStringLiteral("ǹg")};
-    QCOMPARE(found, QSet<QString>(expected.cbegin(), expected.cend()));
+    QSet<QString> wanted;
+    for (const QJsonValue &v : factRows("withoutVowel"))
+        wanted.insert(v.toString());
+    QCOMPARE(found, wanted);
 }
 
 QTEST_GUILESS_MAIN(tst_Pinyin)
