@@ -22,4 +22,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRESOURCE_QT_MAJOR_VERSION="$qt" >/dev/null
 cmake --build "$build" --target tavskin-gallery
 rm -rf "$build/gallery"
-"$build/apps/tavskin-gallery/tavskin-gallery" --output "$build/gallery" "$@"
+# With the fonts the visual test draws with, not the machine's.
+fontconfig="$(sed -n -E 's/^TAV_FONTCONFIG_FILE:[A-Z]+=//p' "$build/CMakeCache.txt")"
+FONTCONFIG_FILE="$fontconfig" "$build/apps/tavskin-gallery/tavskin-gallery" --output "$build/gallery" "$@"

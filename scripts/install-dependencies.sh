@@ -57,7 +57,8 @@ fi
 # the host, and Wine to run what it builds.
 [ "$windows" = 1 ] && packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 python3 perl
     dpkg-dev xz-utils)
-[ "$browser" = 1 ] && packages+=(chromium)
+# The page check drives Chromium from Python, through the browser's own debugging pipe.
+[ "$browser" = 1 ] && packages+=(chromium python3)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -32,6 +32,9 @@ cache_value() { # <build dir> <variable>
     sed -n -E "s/^$2:[A-Z]+=//p" "$1/CMakeCache.txt"
 }
 
+# The gallery page's check in headless Chromium runs in every suite: a missing browser fails.
+export TAV_REQUIRE_BROWSER=1
+
 stage "dependencies"
 "$root/scripts/install-dependencies.sh" --all
 

@@ -5,7 +5,6 @@
 // the style names of the catalogue.
 
 #include "stylesheetchecker.h"
-#include "tavskinprivate.h"
 #include "tavthemeengine_p.h"
 
 #include <QCommandLineParser>
@@ -166,12 +165,12 @@ int main(int argc, char *argv[])
     QHash<QString, QString> composedTexts;
     {
         const QtMessageHandler previous = qInstallMessageHandler(quietHandler());
-        TavSkinPrivate engine;
+        TavTheme::Engine engine;
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
         checker.setThemeValues(engine.values);
         QSet<QString> names;
         for (const QString &path : composedPaths) {
-            composedTexts.insert(path, engine.load(path));
+            composedTexts.insert(path, TavTheme::loadFile(path));
             names += StyleSheetChecker::styleNames(engine.resolveStyleSheet(composedTexts[path]));
         }
         checker.setCatalogueStyleNames(names);

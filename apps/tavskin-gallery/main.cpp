@@ -13,6 +13,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -50,73 +52,183 @@ QString escaped(const QString &text)
 }
 
 const char *const pageStyle = R"(
+html { scroll-padding-top: 96px; }
 body { font: 14px/1.4 "Noto Sans", sans-serif; margin: 0; background: #f6f6f6; color: #222; }
 header { position: sticky; top: 0; background: #fff; border-bottom: 1px solid #ddd;
-         padding: 10px 20px; z-index: 1; }
-header input { font: inherit; width: 28em; padding: 4px 8px; }
-header .counts { color: #666; margin-left: 1em; }
+         padding: 8px 20px; z-index: 1; }
+header h1 { font-size: 18px; margin: 0 0 4px; }
+header label { margin-right: 0.5em; }
+header input { font: inherit; width: 28em; max-width: 60vw; padding: 4px 8px; }
+header .counts, header .matches { color: #666; margin-left: 1em; }
+header .matches.none { color: #a40000; font-weight: bold; }
 nav { padding: 8px 20px; }
-nav a { margin-right: 1.2em; }
+nav details { margin: 2px 0; }
+nav summary { cursor: pointer; }
+nav ul { columns: 18em; margin: 4px 0 8px; }
 main { padding: 0 20px 40px; }
+.legend { background: #fff; border: 1px solid #ddd; border-radius: 6px; padding: 8px 14px;
+          font-size: 13px; }
+.legend svg, .legend .ground { vertical-align: middle; margin-right: 4px; }
+.legend .ground { display: inline-block; width: 32px; height: 16px; border: 1px solid #999; }
 h2 { margin: 28px 0 4px; }
 h3 { margin: 18px 0 6px; color: #444; font-size: 15px; }
 .card { background: #fff; border: 1px solid #ddd; border-radius: 6px; padding: 10px 12px;
         margin: 8px 0; }
+.card:target { outline: 3px solid #4a90d9; }
 .card h4 { margin: 0; font-size: 15px; font-family: monospace; }
+.card h4 a { color: inherit; text-decoration: none; }
 .card .file { color: #666; font-size: 12px; }
 .card .about { color: #444; font-size: 13px; }
 .card .notes { color: #8a4b00; font-size: 12px; margin: 4px 0 0; padding-left: 18px; }
 .images { display: flex; flex-wrap: wrap; gap: 14px; margin-top: 8px; align-items: flex-start; }
 figure { margin: 0; max-width: 100%; }
-figure img { display: block; border: 1px solid #ccc; max-width: 100%; }
+figure img { display: block; border: 1px solid #ccc; max-width: 100%; height: auto; }
 figcaption { font-size: 12px; max-width: 660px; }
 figcaption b { display: block; }
-figcaption code { display: block; color: #555; white-space: pre-wrap; word-break: break-all; }
+figcaption .same { color: #666; font-weight: normal; }
+figcaption .rule { margin: 4px 0 0; }
+figcaption code { color: #333; white-space: pre-wrap; word-break: break-all; }
+figcaption .at { color: #777; margin-left: 0.5em; }
+figcaption ul { margin: 0; padding-left: 16px; font-family: monospace; color: #555;
+                word-break: break-all; }
+figcaption .flag { color: #a40000; font-family: inherit; }
 .hidden { display: none; }
 )";
 
 const char *const pageScript = R"(
 const field = document.getElementById('search');
+const matches = document.getElementById('matches');
+const cards = Array.from(document.querySelectorAll('.card'));
 function filter() {
   const words = field.value.toLowerCase().split(/\s+/).filter(w => w);
-  for (const card of document.querySelectorAll('.card')) {
-    const text = card.dataset.search;
-    card.classList.toggle('hidden', !words.every(w => text.includes(w)));
+  let shown = 0;
+  for (const card of cards) {
+    const hit = words.every(w => card.dataset.search.includes(w));
+    card.classList.toggle('hidden', !hit);
+    if (hit) ++shown;
   }
   for (const block of document.querySelectorAll('section, .group')) {
     block.classList.toggle('hidden', !block.querySelector('.card:not(.hidden)'));
   }
+  matches.classList.toggle('none', shown === 0);
+  matches.textContent = shown === 0 ? 'no look matches "' + field.value.trim() + '"'
+                      : words.length ? shown + ' of ' + cards.length + ' looks match'
+                      : cards.length + ' looks';
 }
-field.addEventListener('input', filter);
-if (location.hash.startsWith('#q=')) { field.value = decodeURIComponent(location.hash.slice(3)); filter(); }
+// The address follows the search box, so that a search can be linked to.
+function remember() {
+  const hash = field.value ? '#q=' + encodeURIComponent(field.value) : '';
+  history.replaceState(null, '', hash || location.pathname + location.search);
+}
+function fromAddress() {
+  if (location.hash.startsWith('#q=')) {
+    field.value = decodeURIComponent(location.hash.slice(3));
+  } else if (location.hash.length > 1) {
+    // A look linked to: shown, whatever the search hid.
+    const target = document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    if (target && target.closest('.hidden')) field.value = '';
+  }
+  filter();
+}
+// The sticky header's height, cleared by links into the page.
+function clearHeader() {
+  const height = document.querySelector('header').offsetHeight;
+  document.documentElement.style.scrollPaddingTop = (height + 8) + 'px';
+}
+field.addEventListener('input', () => { filter(); remember(); });
+window.addEventListener('hashchange', fromAddress);
+window.addEventListener('resize', clearHeader);
+clearHeader();
+fromAddress();
+if (location.hash.length > 1 && !location.hash.startsWith('#q=')) {
+  const target = document.getElementById(decodeURIComponent(location.hash.slice(1)));
+  if (target) target.scrollIntoView();
+}
 )";
 
-QString card(const TavLook &look)
+struct Drawn
+{
+    QSize size;
+    bool sameAsNormal = false;
+};
+
+// What the gallery found while drawing a look: each picture's size and whether it is the normal
+// one, and the rules of its captions that change none of its pixels.
+struct LookReport
+{
+    QVector<Drawn> images;
+    /// Selector text to the reason it changes nothing in a picture, per picture.
+    QVector<QMap<QString, QString>> idle;
+};
+
+QString declarationsHtml(const TavLook &look, const QString &selector, QString *search)
+{
+    QString html;
+    for (const TavSelector &rule : look.selectors) {
+        if (rule.text != selector)
+            continue;
+        html += QStringLiteral("<span class=\"at\">%1:%2</span><ul>")
+                    .arg(escaped(QFileInfo(look.file).fileName()))
+                    .arg(rule.line);
+        for (const TavWrittenDeclaration &declaration : tavDeclarationsAt(look.text, rule.line)) {
+            html += QStringLiteral("<li title=\"%1:%2\">%3</li>")
+                        .arg(escaped(look.file))
+                        .arg(declaration.line)
+                        .arg(escaped(declaration.text));
+            *search += QLatin1Char(' ') + declaration.text;
+        }
+        html += QStringLiteral("</ul>");
+    }
+    return html;
+}
+
+QString card(const TavLook &look, const LookReport &report)
 {
     QString search = look.title + QLatin1Char(' ') + look.file + QLatin1Char(' ') + look.section
         + QLatin1Char(' ') + look.id;
     QString figures;
-    for (const TavLookImage &image : look.images) {
-        search += QLatin1Char(' ') + image.selectors.join(QLatin1Char(' '));
-        QString caption = QStringLiteral("<b>%1</b>").arg(escaped(image.state));
-        for (const QString &selector : image.selectors)
-            caption += QStringLiteral("<code>%1</code>").arg(escaped(selector));
-        figures
-            += QStringLiteral("<figure><img loading=\"lazy\" src=\"images/%1/%2.png\" alt=\"%3, "
-                              "%4\"><figcaption>%5</figcaption></figure>")
-                   .arg(look.id, image.fileName(), escaped(look.title), escaped(image.state),
-                        caption);
+    for (int i = 0; i < look.images.size(); ++i) {
+        const TavLookImage &image = look.images.at(i);
+        const Drawn drawn = report.images.value(i);
+        search += QLatin1Char(' ') + image.state;
+        QString caption = QStringLiteral("<b>%1%2</b>")
+                              .arg(escaped(image.state),
+                                   drawn.sameAsNormal && i > 0
+                                       ? QStringLiteral(" <span class=\"same\">(same as normal)</span>")
+                                       : QString());
+        const QMap<QString, QString> idle = report.idle.value(i);
+        for (const QString &selector : image.selectors) {
+            search += QLatin1Char(' ') + selector;
+            caption += QStringLiteral("<div class=\"rule\"><code>%1</code>").arg(escaped(selector));
+            caption += declarationsHtml(look, selector, &search);
+            if (idle.contains(selector))
+                caption += QStringLiteral("<div class=\"flag\">changes no pixel of this picture%1</div>")
+                               .arg(idle.value(selector).isEmpty()
+                                        ? QString()
+                                        : QStringLiteral(": ") + escaped(idle.value(selector)));
+            caption += QStringLiteral("</div>");
+        }
+        figures += QStringLiteral("<figure><img loading=\"lazy\" src=\"images/%1/%2.png\" "
+                                  "width=\"%3\" height=\"%4\" alt=\"%5, %6\">"
+                                  "<figcaption>%7</figcaption></figure>")
+                       .arg(look.id, image.fileName())
+                       .arg(drawn.size.width())
+                       .arg(drawn.size.height())
+                       .arg(escaped(look.title), escaped(image.state), caption);
     }
     QString notes;
-    for (const QString &note : look.notes)
+    for (const QString &note : look.notes) {
         notes += QStringLiteral("<li>%1</li>").arg(escaped(note));
+        search += QLatin1Char(' ') + note;
+    }
     QString about = look.description.isEmpty()
         ? QString()
         : QStringLiteral("<div class=\"about\">%1</div>").arg(escaped(look.description));
     if (!notes.isEmpty())
         about += QStringLiteral("<ul class=\"notes\">%1</ul>").arg(notes);
-    return QStringLiteral("<div class=\"card\" id=\"%1\" data-search=\"%2\"><h4>%3</h4>"
-                          "<div class=\"file\">%4</div>%5<div class=\"images\">%6</div></div>\n")
+    return QStringLiteral("<article class=\"card\" id=\"%1\" data-search=\"%2\"><h4><a "
+                          "href=\"#%1\">%3</a></h4><div class=\"file\">%4</div>%5<div "
+                          "class=\"images\">%6</div></article>\n")
         .arg(look.id, escaped(search.toLower()), escaped(look.title), escaped(look.file), about,
              figures);
 }
@@ -125,28 +237,88 @@ QString stockIntroduction()
 {
     return QStringLiteral(
                "<p>No style name targets these widgets, so every screen of the client gets them as "
-               "the "
-               "application-wide stylesheet leaves them. Each is drawn without any stylesheet, "
-               "under "
-               "the application-wide one, and with a screen's own sheet that brings back what the "
-               "application-wide one takes away (the README explains each "
+               "the application-wide stylesheet leaves them. Each is drawn without any "
+               "stylesheet, under the application-wide one, and with a screen's own sheet that "
+               "brings back what the application-wide one takes away (the README explains each "
                "effect):</p><pre>%1</pre>")
         .arg(escaped(TavLooks::restoringSheet()));
 }
 
-bool writeIndex(const QString &path, const QVector<TavLook> &looks, const QString &counts)
+QString legend()
+{
+    const auto box = [](const char *fill, const char *line, bool mark) {
+        return QStringLiteral("<svg width=\"16\" height=\"16\" viewBox=\"0 0 16 16\"><rect x=\"0.5\" "
+                              "y=\"0.5\" width=\"15\" height=\"15\" fill=\"%1\" stroke=\"%2\"/>"
+                              "<path d=\"M1 1L15 15M15 1L1 15\" stroke=\"%2\"/>%3</svg>")
+            .arg(QLatin1String(fill), QLatin1String(line),
+                 mark ? QStringLiteral("<rect x=\"4\" y=\"4\" width=\"8\" height=\"8\" fill=\"%1\"/>")
+                            .arg(QLatin1String(line))
+                      : QString());
+    };
+    return QStringLiteral(
+               "<div class=\"legend\" id=\"legend\"><b>How to read the pictures.</b> Each look is "
+               "drawn by Qt from the carried sheets, in each state its rules style. The pictures "
+               "that the sheets name belong to other modules of the client: a grey box with a "
+               "cross stands in for each, at the size the declarations give (16 by 16 where they "
+               "give none), with its file name on it where it is wide enough: "
+               "%1 normal, %2 hover, %3 pressed, %4 disabled, %5 checked or selected, as the "
+               "words of the file name say. <span class=\"ground\" style=\"background: "
+               "repeating-conic-gradient(#dcdcdc 0 25%, #fff 0 50%) 0 0 / 16px 16px\"></span>"
+               "White and grey squares show through where a look paints no ground of its own; a "
+               "look whose text is light is drawn on <span class=\"ground\" style=\"background: "
+               "repeating-conic-gradient(#3a3a3a 0 25%, #2a2a2a 0 50%) 0 0 / 16px 16px\"></span>"
+               "dark squares, and a note names text that stays hard to read. A state that looks "
+               "exactly like normal says \"same as normal\". Under each picture: its state, and for each rule it shows the "
+               "selector, file:line and the declarations as written (search finds them too); a "
+               "rule that changes no pixel of the picture (the gallery draws it again without the rule) "
+               "is marked, with the reason where known."
+               "</div>\n")
+        .arg(box("#B8B8B8", "#606060", false), box("#979797", "#4A4A4A", false),
+             box("#767676", "#3A3A3A", false), box("#DEDEDE", "#B4B4B4", false),
+             box("#B8B8B8", "#606060", true));
+}
+
+QString anchorOf(const QString &text)
+{
+    QString anchor;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() && c.unicode() < 0x80)
+            anchor += c.toLower();
+        else if (!anchor.endsWith(QLatin1Char('-')))
+            anchor += QLatin1Char('-');
+    }
+    return anchor;
+}
+
+bool writeIndex(const QString &path, const QVector<TavLook> &looks,
+                const QHash<QString, LookReport> &reports, const QString &counts)
 {
     QString body;
     QString navigation;
     QString group;
     QString section;
     int groupNumber = 0;
+    QStringList sections;
+    const auto closeGroup = [&] {
+        if (group.isNull())
+            return;
+        navigation += QStringLiteral("<details><summary><a href=\"#group%1\">%2</a> (%3)"
+                                     "</summary><ul>%4</ul></details>")
+                          .arg(groupNumber)
+                          .arg(escaped(group),
+                               sections.size() == 1
+                                   ? QStringLiteral("1 section")
+                                   : QStringLiteral("%1 sections").arg(sections.size()),
+                               sections.join(QString()));
+        sections.clear();
+    };
     for (const TavLook &look : looks) {
         if (look.group != group) {
             if (!section.isNull())
                 body += QStringLiteral("</section>\n");
             if (!group.isNull())
                 body += QStringLiteral("</div>\n");
+            closeGroup();
             group = look.group;
             section = QString();
             ++groupNumber;
@@ -155,22 +327,24 @@ bool writeIndex(const QString &path, const QVector<TavLook> &looks, const QStrin
                         .arg(escaped(group));
             if (look.kind == TavLook::Stock)
                 body += stockIntroduction();
-            navigation += QStringLiteral("<a href=\"#group%1\">%2</a>")
-                              .arg(groupNumber)
-                              .arg(escaped(group));
         }
         if (look.section != section) {
             if (!section.isNull())
                 body += QStringLiteral("</section>\n");
             section = look.section;
-            body += QStringLiteral("<section><h3>%1</h3>\n").arg(escaped(section));
+            const QString anchor
+                = QStringLiteral("s%1-%2").arg(groupNumber).arg(anchorOf(section));
+            body += QStringLiteral("<section><h3 id=\"%1\">%2</h3>\n").arg(anchor, escaped(section));
+            sections.append(
+                QStringLiteral("<li><a href=\"#%1\">%2</a></li>").arg(anchor, escaped(section)));
         }
-        body += card(look);
+        body += card(look, reports.value(look.id));
     }
     if (!section.isNull())
         body += QStringLiteral("</section>\n");
     if (!group.isNull())
         body += QStringLiteral("</div>\n");
+    closeGroup();
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -180,11 +354,15 @@ bool writeIndex(const QString &path, const QVector<TavLook> &looks, const QStrin
     out.setCodec("UTF-8"); // Qt 6 writes UTF-8 unless told otherwise
 #endif
     out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         << "<title>TavResource looks</title><style>" << pageStyle << "</style></head><body>\n"
-        << "<header><input id=\"search\" type=\"search\" placeholder=\"Search style names, "
-           "files, selectors\" autofocus><span class=\"counts\">"
-        << escaped(counts) << "</span></header>\n<nav>" << navigation << "</nav>\n<main>\n"
-        << body << "</main>\n<script>" << pageScript << "</script></body></html>\n";
+        << "<header><h1>TavResource looks</h1><label for=\"search\">Search</label>"
+        << "<input id=\"search\" type=\"search\" placeholder=\"style names, files, selectors, "
+           "colours, sizes\" autofocus><span class=\"matches\" id=\"matches\" "
+           "aria-live=\"polite\"></span><span class=\"counts\">"
+        << escaped(counts) << "</span></header>\n<nav aria-label=\"Sections\">" << navigation
+        << "</nav>\n<main>\n"
+        << legend() << body << "</main>\n<script>" << pageScript << "</script></body></html>\n";
     out.flush();
     return file.commit();
 }
@@ -249,6 +427,7 @@ int main(int argc, char *argv[])
     }
 
     const QDir directory(parser.value(output));
+    QHash<QString, LookReport> reports;
     int images = 0;
     int styleNames = 0;
     QStringList files;
@@ -265,10 +444,17 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot create %s\n", qPrintable(directory.filePath(folder)));
             return 1;
         }
+        LookReport &report = reports[look.id];
+        QImage normal;
         for (int i = 0; i < look.images.size(); ++i) {
             const QString file = directory.filePath(
                 folder + QLatin1Char('/') + look.images.at(i).fileName() + QStringLiteral(".png"));
-            if (!TavLooks::render(look, i).save(file, "PNG")) {
+            const QImage picture = TavLooks::render(look, i);
+            if (i == 0)
+                normal = picture;
+            report.images.append({picture.size(), picture == normal});
+            report.idle.append(TavLooks::idleRules(look, i, picture));
+            if (!picture.save(file, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;
             }
@@ -283,7 +469,7 @@ int main(int argc, char *argv[])
               .arg(looks.size())
               .arg(images);
     const QString index = directory.filePath(QStringLiteral("index.html"));
-    if (!writeIndex(index, looks, counts)) {
+    if (!writeIndex(index, looks, reports, counts)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(index));
         return 1;
     }

@@ -5,6 +5,7 @@
 #include <tavskin.h>
 
 #include "stylesheetchecker.h"
+#include "tavthemeengine_p.h"
 
 #include <tavresource.h>
 
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSaveFile>
 #include <QTextStream>
@@ -83,7 +83,7 @@ QByteArray resourceManifest()
     }
     std::sort(paths.begin(), paths.end());
     QByteArray manifest;
-    for (const QString &path : qAsConst(paths)) {
+    for (const QString &path : std::as_const(paths)) {
         const QResource resource(path);
         const QByteArray stored(reinterpret_cast<const char *>(resource.data()),
                                 int(resource.size()));
@@ -106,13 +106,6 @@ QByteArray resourceManifest()
     }
     return manifest;
 }
-
-const char *const composedFiles[] = {
-    ":/qss/global.qss",
-    ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
-    ":/qss/resourceplugins/resourceplugins.qss",
-    ":/qss/global_im.qss",
-};
 
 QWidget *styled(QWidget *widget, const char *styleName)
 {
@@ -262,30 +255,30 @@ int main(int argc, char *argv[])
         && !writeFile(parser.value(resourcesOutput), resourceManifest()))
         return 1;
 
-    // What the four sources held, to tell replaced references from missing ones.
-    const QRegularExpression reference(QStringLiteral("(@(\\w+)|@{(\\w+)})"));
+    // What the four sources held, to tell replaced references from missing ones. The engine's
+    // own reading of them; what it says about them the library has said already.
+    QVector<TavTheme::ComposedSheet> composed;
     QStringList references;
-    int filesLoaded = 0;
-    for (const char *path : composedFiles) {
-        QFile file(QString::fromLatin1(path));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        ++filesLoaded;
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = reference.globalMatch(text); it.hasNext();) {
-            const QString match = it.next().captured(0);
-            if (!references.contains(match))
-                references.append(match);
-        }
+    {
+        const TavTheme::MessageCapture quiet;
+        const TavTheme::Engine engine;
+        composed = engine.composeStyleSheets();
+        QString sources;
+        for (const TavTheme::ComposedSheet &sheet : std::as_const(composed))
+            sources += sheet.source;
+        references = TavTheme::collectReferences(*engine.pattern, sources, true);
     }
+    const int filesLoaded
+        = int(std::count_if(composed.cbegin(), composed.cend(),
+                            [](const TavTheme::ComposedSheet &sheet) { return sheet.loaded; }));
     QStringList replaced;
     QStringList missing;
-    for (const QString &match : qAsConst(references))
+    for (const QString &match : std::as_const(references))
         (installed.contains(match) ? missing : replaced).append(match);
 
     QTextStream out(stdout);
-    out << "composed files loaded: " << filesLoaded << " of 4\n";
-    for (const QString &warning : qAsConst(loadWarnings))
+    out << "composed files loaded: " << filesLoaded << " of " << composed.size() << '\n';
+    for (const QString &warning : std::as_const(loadWarnings))
         out << "  not loaded: " << warning << '\n';
     out << "installed stylesheet: " << installed.toUtf8().size() << " bytes, "
         << installed.count(QLatin1Char('\n'))
@@ -315,18 +308,16 @@ int main(int argc, char *argv[])
     };
     const bool installedClean = clean(QStringLiteral("installed stylesheet"), installed);
     QStringList rejected;
-    for (const QString &path : qAsConst(carried)) {
-        const bool composed
-            = std::any_of(std::begin(composedFiles), std::end(composedFiles),
-                          [&path](const char *name) { return path == QLatin1String(name); });
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        if (composed ? !installedClean : !clean(path, StyleSheetChecker::decode(file.readAll())))
+    for (const QString &path : std::as_const(carried)) {
+        QString text;
+        if (TavTheme::composedStyleSheetPaths().contains(path)
+                ? !installedClean
+                : !TavTheme::readSheet(path, &text, nullptr) || !clean(path, text))
             rejected.append(path);
     }
     out << "stylesheets carried: " << carried.size()
         << " of 76, parsed cleanly by Qt: " << carried.size() - rejected.size() << '\n';
-    for (const QString &path : qAsConst(rejected))
+    for (const QString &path : std::as_const(rejected))
         out << "  not clean: " << path << " (tavqss-check " << path << " tells why)\n";
     out.flush();
 

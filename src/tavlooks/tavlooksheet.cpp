@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tavlooksheet.h"
 
+#include <tavthemeengine_p.h>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -114,6 +116,66 @@ QString TavSelectorPart::text() const
     for (const QString &state : states)
         result += QLatin1Char(':') + state;
     return result.isEmpty() ? QStringLiteral("*") : result;
+}
+
+QVector<TavWrittenDeclaration> tavDeclarationsAt(const QString &text, int line)
+{
+    int position = 0;
+    for (int n = 1; n < line && position >= 0; ++n) {
+        position = text.indexOf(QLatin1Char('\n'), position);
+        if (position >= 0)
+            ++position;
+    }
+    if (position < 0)
+        return {};
+    // Up to the closing brace, outside comments and quotes.
+    QVector<TavWrittenDeclaration> result;
+    TavWrittenDeclaration current;
+    bool open = false;
+    QChar quote;
+    int atLine = line;
+    const auto finish = [&] {
+        current.text = current.text.simplified();
+        if (!current.text.isEmpty())
+            result.append(current);
+        current = TavWrittenDeclaration();
+    };
+    for (int i = position; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            ++atLine;
+        if (!quote.isNull()) {
+            current.text += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('/') && text.mid(i, 2) == QLatin1String("/*")) {
+            const int end = text.indexOf(QLatin1String("*/"), i + 2);
+            const int stop = end < 0 ? int(text.size()) : end + 2;
+            atLine += int(QStringView(text).mid(i, stop - i).count(QLatin1Char('\n')));
+            i = stop - 1;
+            continue;
+        }
+        if (!open) {
+            open = c == QLatin1Char('{');
+            continue;
+        }
+        if (c == QLatin1Char('}')) {
+            finish();
+            break;
+        }
+        if (c == QLatin1Char(';')) {
+            finish();
+            continue;
+        }
+        if (current.text.trimmed().isEmpty() && !c.isSpace())
+            current.line = atLine;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        current.text += c;
+    }
+    return result;
 }
 
 QString tavResourcePath(const QString &url)
@@ -262,11 +324,10 @@ TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
 
 TavLookSheet TavLookSheet::load(const QString &path)
 {
-    QFile file(path);
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return read(path, QString::fromUtf8(bytes));
+    QString text;
+    QString error;
+    TavTheme::readSheet(path, &text, &error);
+    return read(path, text);
 }
 
 QVector<TavNamedPicture> TavLookSheet::pictures() const

@@ -85,6 +85,17 @@ public:
     QVector<TavNamedPicture> pictures() const;
 };
 
+/// One declaration as written in a sheet.
+struct TavWrittenDeclaration
+{
+    int line = 0;
+    /// "property: value", comments dropped and blanks collapsed.
+    QString text;
+};
+
+/// The declarations of the rule whose selectors begin on @p line of @p text, as written.
+QVector<TavWrittenDeclaration> tavDeclarationsAt(const QString &text, int line);
+
 /// A resource path as the resource system resolves it: ":Images/a.svg" is ":/Images/a.svg".
 QString tavResourcePath(const QString &url);
 

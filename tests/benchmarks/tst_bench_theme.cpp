@@ -2,7 +2,7 @@
 #include "sequentialresolver.h"
 #include "tavresource.h"
 #include "tavresource_p.h"
-#include "tavskinprivate.h"
+#include "tavskin_p.h"
 #include "tavthemeengine_p.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ void tst_BenchTheme::initTestCase()
 {
     {
         const Silence silence;
-        TavSkinPrivate engine;
+        TavTheme::Engine engine;
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
         composed = TavTheme::composeAppStyleSheet();
         resolved = engine.resolveStyleSheet(composed);
@@ -72,7 +72,7 @@ void tst_BenchTheme::initTestCase()
 
 void tst_BenchTheme::loadThemeConfig()
 {
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     QBENCHMARK
     {
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
@@ -91,7 +91,7 @@ void tst_BenchTheme::compose()
 void tst_BenchTheme::resolve()
 {
     const Silence silence;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     QBENCHMARK
     {
@@ -114,10 +114,10 @@ void tst_BenchTheme::setStyleSheet()
 void tst_BenchTheme::applyTheme()
 {
     const Silence silence;
-    TavSkinPrivate engine;
+    TavSkinPrivate skin;
     QBENCHMARK
     {
-        engine.applyThemeByName(QStringLiteral("default"), false);
+        skin.applyThemeByName(QStringLiteral("default"), false);
     }
 }
 
@@ -140,7 +140,7 @@ void tst_BenchTheme::engineShare()
     QScopedPointer<Silence> silence(new Silence);
     QWidget window; // something for the new sheet to restyle
     window.show();
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     qint64 load = 0, read = 0, compose = 0, resolveTime = 0, install = 0;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
@@ -151,7 +151,7 @@ void tst_BenchTheme::engineShare()
         timer.start();
         QStringList parts;
         for (const QString &path : paths)
-            parts.append(TavSkinPrivate::load(path));
+            parts.append(TavTheme::loadFile(path));
         read += timer.nsecsElapsed();
 
         timer.start();
@@ -202,7 +202,7 @@ void tst_BenchTheme::engineAgainstSequential()
 {
     constexpr int rounds = 300;
     QScopedPointer<Silence> silence(new Silence);
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     const auto lookup
         = [&engine](const QString &reference) { return engine.matchedValue(reference); };
     qint64 fast = 0, sequential = 0;
@@ -322,7 +322,7 @@ void tst_BenchTheme::hostileConfigurations()
             QMap<QString, QString> values;
             TavLegacyTheme::loadConfig(values, *pattern, path);
         } else {
-            TavSkinPrivate engine;
+            TavTheme::Engine engine;
             engine.loadThemeConfig(path);
         }
     }

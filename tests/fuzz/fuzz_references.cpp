@@ -2,18 +2,17 @@
 // Reference collection and replacement on arbitrary text, against the built-in theme table.
 #include "fuzzsupport.h"
 #include "tavresource_p.h"
-#include "tavskinprivate.h"
 #include "tavthemeengine_p.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-static TavSkinPrivate *engine = nullptr;
+static TavTheme::Engine *engine = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::silenceMessages();
-    engine = new TavSkinPrivate;
+    engine = new TavTheme::Engine;
     engine->loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The engine's resolver against the plain sequential form, on arbitrary tables and texts: the
-// same text, the same missing and refused references, the same lookups in the same order.
+// same text, the same missing and refused references, the same lookups in the same order; and
+// with its map back to the text as written, the same text and a map that holds.
 //
 // Input: one byte of options (which list, what a missing reference becomes, the bound), then
 // lines; up to the first empty line they are "name=value" entries of the table, the rest is the
@@ -59,6 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (engine.text != plain.text || engine.missing != plain.missing
         || engine.refused != plain.refused
         || plainLookups.mid(0, engineLookups.size()) != engineLookups)
+        std::abort();
+
+    const TavTheme::Resolution mapped = TavTheme::resolve(
+        *pattern, text, lookupInto(engineLookups), list, missing, limit, TavTheme::SourceMap::With);
+    if (mapped.text != engine.text)
+        std::abort();
+    // Between replacements the resolved text is the text as written.
+    int resolvedAt = 0;
+    int sourceAt = 0;
+    for (const TavTheme::Replacement &r : mapped.replacements) {
+        if (r.resolvedStart < resolvedAt || r.sourceStart < sourceAt || r.resolvedLength < 0
+            || r.sourceLength < 0
+            || QStringView(mapped.text).mid(resolvedAt, r.resolvedStart - resolvedAt)
+                != QStringView(text).mid(sourceAt, r.sourceStart - sourceAt))
+            std::abort();
+        resolvedAt = r.resolvedStart + r.resolvedLength;
+        sourceAt = r.sourceStart + r.sourceLength;
+    }
+    if (QStringView(mapped.text).mid(resolvedAt) != QStringView(text).mid(sourceAt))
         std::abort();
     return 0;
 }

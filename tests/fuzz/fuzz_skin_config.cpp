@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // The skin's configuration loader on arbitrary INI bytes.
 #include "fuzzsupport.h"
-#include "tavskinprivate.h"
+#include "tavthemeengine_p.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const FuzzSupport::InputFile input(data, size, ".ini");
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(input.path);
     return 0;
 }

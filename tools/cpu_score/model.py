@@ -1,39 +1,49 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """The score model: a processor's score from its documented attributes.
 
-    raw   = G[line][generation] * C(line, segment) * W ** e[line] * E
-    W     = cores + SMT * (threads - cores)
-    E     = base ** (1 - w) * boost ** w,  w = BOOST_WEIGHT[line](segment)   (lines with boost)
-            base                                                            (the others)
-    score = min(CEILING, round(raw))
+    raw   = G[line][generation] * C[family][segment] * W ** e[family] * E
+    W     = cores + smt[family] * (threads - cores)
+    E     = base ** (1 - w) * boost ** w,  w = the family's boost weight of the segment
+            base                                        (lines without boost clocks)
+    score = round(top(bottom(raw))), then the reference parts' clamps
 
-G[line][generation]  the line's value of a generation; never decreasing with the generation.
-C(line, segment)     the segment factor: 1 for the lines whose segments only weigh the boost
-                     clock, a slow rise with the power class for the other x86 lines, the
-                     factor of the core design class for phones, tablets and Arm computers;
-                     never decreasing with the segment.
-W                    the work the cores do at once: a second thread of a core counts SMT.
-e[line]              how the line's scores grow with W (below 1: memory and power limits).
-E                    the effective clock in GHz; the share w of the boost clock grows with
-                     the power class (a laptop holds its boost clock for a shorter time).
-CEILING              98039, the top of the scale.
+The parameters are fitted to published multi-thread benchmark figures (calibrate.py, read
+from calibration.json); PRIOR below holds the earlier hand-set values, which give the steps
+between generations and segments that no published figure reaches.
+
+G[line][generation]  the line's value of a generation; never decreasing with the generation,
+                     and a family's desktop line never below its laptop line.
+C[family][segment]   the segment factor, never decreasing with the segment (the power class;
+                     for phones, tablets and Arm computers the class of the core design).
+W                    the work the cores do at once: a second thread of a core counts smt.
+e[family]            how the scores grow with W (below 1: memory and power limits).
+E                    the effective clock in GHz; the boost clock's share w never decreases
+                     with the segment (a laptop holds its boost clock for a shorter time).
+bottom, top          the identity from BOTTOM_KNEE to TOP_KNEE; below and above, rising ever
+                     more slowly towards FLOOR (106, the Celeron B710's score alone) and
+                     CEILING (98039, which only the two Threadripper PRO parts reach).
 
 Every factor is positive and never decreasing in each attribute, so a part that is at least
 as good as another of its family in every attribute (generation, cores, threads, base clock,
 boost clock, segment) never scores less. The generator checks that over the whole table
 (`check_order`), rounding included.
 
-Reference parts (ANCHORS) have fixed scores. The first reference part of a line's generation
-fixes that generation's value (marked ANCHOR below) so that the formula returns its score.
-A reference part whose generation is already fixed by another (SHIFTED) takes its score by a
-shift: its score minus its formula value is added to every part of its family that is at
-least as good in every attribute, which keeps the order. Every other value is set by hand
-to rank the generations of each line and is listed here.
+Reference parts (ANCHORS) have fixed scores. Each takes its score by a clamp that keeps the
+order: when the model puts it below its score, every part of its family that is at least as
+good in every attribute scores at least score * (raw / raw of the reference part) ** CLAMP;
+when the model puts it above, every part that it is at least as good as scores at most that.
+Parts far from a reference part keep their raw score.
 """
 
+import math
+
+from tools.common.errors import GeneratorError
+
 CEILING = 98039
-SMT = 0.3
-ANCHOR = "anchor"
+TOP_KNEE = 72000
+FLOOR = 106  # the lowest score, the Celeron B710's alone
+BOTTOM_KNEE = 400
+CLAMP = 0.05
 
 # lines that share one generation scale and one formula: every pair of their parts is
 # compared (a desktop segment stands above every laptop segment)
@@ -48,18 +58,18 @@ def _rising(low, high, top):
     return lambda seg: low + (high - low) * min(seg, top) / top
 
 
-LINES = {
+PRIOR = {
     # line: (generation values, W exponent, boost weight (None: no boost clocks recorded),
     #        segment factor: per-segment step or a table of the design classes)
     "intel-core-desktop": ({1: 420, 2: 600, 3: 660, 4: 700, 5: 740, 6: 780, 7: 830,
-                            8: 1200, 9: ANCHOR, 10: 1240, 11: 1420, 12: 1450, 13: 1500,
+                            8: 1200, 9: 1200.7, 10: 1240, 11: 1420, 12: 1450, 13: 1500,
                             14: 1520, 15: 1600}, 0.58, _rising(0.2, 0.3, 10), 0.0),
-    "intel-core-mobile": ({1: 400, 2: 480, 3: 520, 4: ANCHOR, 5: 600, 6: 640, 7: 700,
-                           8: ANCHOR, 9: 1200, 10: ANCHOR, 11: ANCHOR, 12: 1420, 13: 1450,
+    "intel-core-mobile": ({1: 400, 2: 480, 3: 520, 4: 575.1, 5: 600, 6: 640, 7: 700,
+                           8: 1199.7, 9: 1200, 10: 1222.7, 11: 1401.4, 12: 1420, 13: 1450,
                            14: 1480, 15: 1500, 16: 1560}, 0.58, _rising(0.2, 0.3, 10), 0.0),
     "intel-xeon-e3": ({2: 560, 3: 610, 4: 650, 6: 720, 7: 760, 8: 1100, 9: 1140, 10: 1180,
                        11: 1330}, 0.62, None, 0.0),
-    "intel-value": ({2: ANCHOR, 3: 75, 4: 80, 5: 84, 6: 88, 7: 92, 8: 100, 9: 104, 10: 108,
+    "intel-value": ({2: 66.2, 3: 75, 4: 80, 5: 84, 6: 88, 7: 92, 8: 100, 9: 104, 10: 108,
                      11: 118, 12: 130}, 0.8, None, 0.03),
     "intel-atom": ({0: 120, 1: 140, 2: 190, 3: 200, 4: 215, 5: 235, 6: 260, 7: 320}, 0.8,
                    _rising(0.35, 0.4, 1), 0.03),
@@ -72,28 +82,28 @@ LINES = {
     "amd-k10": ({0: 330, 1: 360, 2: 380, 3: 400}, 0.8, None, 0.03),
     "amd-cat": ({0: 210, 1: 260, 2: 280, 3: 300}, 0.8, None, 0.03),
     "amd-bulldozer": ({0: 300, 1: 330, 2: 360, 3: 390}, 0.8, None, 0.03),
-    "amd-ryzen-desktop": ({1: 900, 2: 980, 3: ANCHOR, 4: 1260, 5: 1420, 6: 1620}, 0.72,
+    "amd-ryzen-desktop": ({1: 900, 2: 980, 3: 1078.7, 4: 1260, 5: 1420, 6: 1620}, 0.72,
                           _rising(0.2, 0.3, 10), 0.0),
     "amd-ryzen-mobile": ({1: 800, 2: 860, 3: 1000, 4: 1150, 4.5: 1200, 5: 1300, 6: 1450,
                           6.2: 1500, 6.5: 1550}, 0.72, _rising(0.2, 0.3, 10), 0.0),
     "amd-threadripper": ({1: 1000, 2: 1100, 3: 1250, 5: 1350, 6: 1400}, 0.65,
                          _rising(0.3, 0.3, 1), 0.0),
-    "amd-threadripper-pro": ({3: ANCHOR}, 0.8, _rising(0.3, 0.3, 1), 0.0),
+    "amd-threadripper-pro": ({3: 2663.3}, 0.8, _rising(0.3, 0.3, 1), 0.0),
     "amd-epyc": ({1: 1000, 3: 1200, 4: 1220, 5: 1240, 6: 1250}, 0.65, None, 0.0),
     "hygon": ({1: 640, 2: 660}, 0.75, None, 0.0),
     "via-zhaoxin": ({1: 120, 2: 150, 3: 170, 4: 400, 5: 450}, 0.8, None, 0.0),
-    "apple": ({1: ANCHOR, 2: 880, 3: 950, 4: 1050}, 0.8, None,
+    "apple": ({1: 836, 2: 880, 3: 950, 4: 1050}, 0.8, None,
               {0.0: 1.0, 1.0: 1.08, 1.4: 1.12, 2.3: 1.2}),
     "woa": ({1: 330, 2: 350, 3: 420, 4: 620}, 0.8, None,
             {0.0: 1.0, 1.0: 1.05, 2.0: 1.15, 2.1: 1.18, 3.0: 1.3, 3.4: 1.35}),
-    "mediatek": ({0: 140, 1: 150, 2: ANCHOR, 3: 175, 4: 185, 5: 195, 6: 205, 7: 215,
+    "mediatek": ({0: 140, 1: 150, 2: 164.4, 3: 175, 4: 185, 5: 195, 6: 205, 7: 215,
                   8: 225},
                  0.8, None, {0.0: 0.8, 0.5: 0.9, 1.0: 1.0, 1.5: 1.2, 2.0: 1.4, 3.0: 1.8,
                              4.0: 2.2, 4.5: 2.4, 5.0: 2.7}),
     "qualcomm": ({0: 120, 1: 135, 2: 145, 3: 155, 4: 165, 5: 175, 6: 185, 7: 195, 8: 205,
                   9: 215, 10: 225, 11: 235, 12: 245},
                  0.8, None, {0.0: 0.8, 1.0: 1.0, 2.0: 1.3, 3.0: 1.8, 4.0: 2.2, 4.5: 2.5}),
-    "hisilicon": ({0: 140, 1: ANCHOR, 2: 179.4, 3: 179.45, 4: 179.5, 5: ANCHOR, 6: 210,
+    "hisilicon": ({0: 140, 1: 179.3, 2: 179.4, 3: 179.45, 4: 179.5, 5: 179.6, 6: 210,
                    7: 225, 8: 240},
                   0.8, None, {0.5: 0.8, 1.0: 1.0, 2.0: 1.6, 2.5: 1.9, 3.0: 2.2}),
     "samsung": ({0: 130, 1: 145, 2: 155, 3: 165, 4: 175, 5: 185, 6: 195, 7: 205, 8: 215,
@@ -105,7 +115,7 @@ LINES = {
                    {0.0: 0.8, 1.0: 1.0, 2.0: 1.4, 3.0: 1.8}),
 }
 
-# reference parts: (name, score); the first of a line's generation fixes its value
+# reference parts: (name, score)
 ANCHORS = [
     ("Intel(R) Celeron(R) CPU B710 @ 1.60GHz", 106),
     ("Intel(R) Core(TM) i7-4610M CPU @ 3.00GHz", 3158),
@@ -120,10 +130,13 @@ ANCHORS = [
     (" hi6250", 1893),
     (" vendor Kirin990", 5963),
 ]
-# the two Threadripper PRO parts stand at the top of the scale: their generation's value
-# puts the smaller of them there
+# the two Threadripper PRO parts stand at the top of the scale
 AT_CEILING = ["AMD Ryzen Threadripper PRO 3945WX 12-Cores",
               "AMD Ryzen Threadripper PRO 3995WX 64-Cores"]
+
+
+class ModelError(GeneratorError):
+    """The parameters or the reference parts break what the model promises."""
 
 
 def family(p):
@@ -135,100 +148,138 @@ def dominates(a, b):
     return all(x >= y for x, y in zip(a.attrs(), b.attrs()))
 
 
+def bottom(x):
+    """The identity from BOTTOM_KNEE up; below it a power curve that meets it with the same
+    slope and approaches FLOOR + 1 (strictly rising, never reaching it)."""
+    if x >= BOTTOM_KNEE:
+        return x
+    room = BOTTOM_KNEE - FLOOR - 1
+    return FLOOR + 1 + room * (x / BOTTOM_KNEE) ** (BOTTOM_KNEE / room)
+
+
+def top(x):
+    """The identity up to TOP_KNEE, then an exponential approach to CEILING (strictly rising,
+    never reaching it)."""
+    if x <= TOP_KNEE:
+        return x
+    room = CEILING - 1 - TOP_KNEE
+    return TOP_KNEE + room * (1 - math.exp(-(x - TOP_KNEE) / room))
+
+
 class Model:
-    def __init__(self, procs):
-        self.gens = {line: dict(g) for line, (g, _, _, _) in LINES.items()}
+    def __init__(self, procs, calibration):
+        self.params = calibration
         by_name = {}
         for p in procs:
-            if p.line not in LINES:
-                raise SystemExit(f"no line {p.line!r} for {p.name!r}")
+            if p.line not in PRIOR:
+                raise ModelError(f"no line {p.line!r} for {p.name!r}")
             if p.cores is None or p.base is None:
-                raise SystemExit(f"no attributes for {p.name!r}")
-            if (p.boost is None) != (LINES[p.line][2] is None):
+                raise ModelError(f"no attributes for {p.name!r}")
+            if (p.boost is None) != (PRIOR[p.line][2] is None):
                 state = "records" if p.boost is None else "has no"
-                raise SystemExit(f"{p.name!r}: its line {state} boost clocks")
+                raise ModelError(f"{p.name!r}: its line {state} boost clocks")
+            fam = self.params.get(family(p))
+            if fam is None or p.gen not in fam["lines"].get(p.line, {}) \
+                    or p.seg not in fam["segments"]:
+                raise ModelError(f"{p.name!r}: no calibrated value for its generation or "
+                                 "segment (re-run the fit)")
             by_name[p.name] = p
         self.procs = procs
-        self.shift = []  # (reference part, amount)
-        for name, score in ANCHORS:
-            p = by_name[name]
-            if self.gens[p.line][p.gen] == ANCHOR:
-                self.gens[p.line][p.gen] = score / self._factor(p)
-            else:
-                self.shift.append((p, score - self.raw(p)))
-        for name in AT_CEILING:
-            p = by_name[name]
-            if self.gens[p.line][p.gen] == ANCHOR:
-                lowest = min(self._factor(by_name[n]) for n in AT_CEILING)
-                self.gens[p.line][p.gen] = CEILING / lowest
+        # the Threadripper PRO line: its value puts the smaller of the two at the top
+        tr = [by_name[n] for n in AT_CEILING]
+        line = self.params[family(tr[0])]["lines"][tr[0].line]
+        line[tr[0].gen] = CEILING / min(self._factor(p) for p in tr)
         self._check_parameters()
-        self.scores = {}
-        for p in procs:
-            self.scores[id(p)] = self.raw(p)
-        for a, amount in self.shift:
-            for p in procs:
-                if family(p) == family(a) and dominates(p, a):
-                    bump = self.raw(p) + amount
-                    if amount > 0:
-                        self.scores[id(p)] = max(self.scores[id(p)], bump)
-                    else:
-                        self.scores[id(p)] = min(self.scores[id(p)], bump)
-            if amount < 0:
-                raise SystemExit(f"{a.name!r}: a reference part below the formula")
+        self.scores = {id(p): self.raw(p) for p in procs}
+        # a reference part the model puts below its score lifts the parts at least as good
+        # as it to at least its score, scaled by (raw / raw of the part) ** CLAMP; one the
+        # model puts above caps the parts it is at least as good as in the same way. Parts
+        # far from the reference part keep their raw score; max and min of rising
+        # functions rise, so the order holds.
+        self.clamps = []  # (reference part, its score, its raw score)
         for name, score in ANCHORS:
-            if self.score(by_name[name]) != score:
-                raise SystemExit(f"{name!r} scores {self.score(by_name[name])}, not {score}")
+            a = by_name[name]
+            self.clamps.append((a, score, self.scaled(a)))
+        for p in procs:
+            raw = s = self.scaled(p)
+            low, high = 0.0, math.inf
+            for a, score, araw in self.clamps:
+                if family(a) != family(p):
+                    continue
+                bound = score * (raw / araw) ** CLAMP
+                if score > araw and dominates(p, a):
+                    low = max(low, bound)
+                elif score < araw and dominates(a, p):
+                    high = min(high, bound)
+            self.scores[id(p)] = min(max(s, low), high)
+        wrong = [(n, self.score(by_name[n]), s) for n, s in ANCHORS
+                 if self.score(by_name[n]) != s]
+        if wrong:
+            raise ModelError("reference parts off their scores after the shifts: "
+                             + ", ".join(f"{n!r} {got} (not {s})" for n, got, s in wrong))
+        self.at_ceiling = {id(by_name[n]) for n in AT_CEILING}
+
+    def _family_params(self, p):
+        return self.params[family(p)]
 
     def _factor(self, p):
-        _, e, weight, seg = LINES[p.line]
-        w = p.cores + SMT * (p.threads - p.cores)
-        if weight is None:
-            clock = p.base
-        else:
-            share = weight(p.seg)
-            clock = p.base ** (1 - share) * p.boost ** share
-        if isinstance(seg, dict):
-            c = seg[p.seg]
-        else:
-            c = 1 + seg * p.seg
-        return c * w ** e * clock
+        fam = self._family_params(p)
+        w = p.cores + fam["smt"] * (p.threads - p.cores)
+        share = fam["weights"][p.seg]
+        clock = p.base if share is None else p.base ** (1 - share) * p.boost ** share
+        return fam["segments"][p.seg] * w ** fam["e"] * clock
 
     def raw(self, p):
-        return self.gens[p.line][p.gen] * self._factor(p)
+        return self._family_params(p)["lines"][p.line][p.gen] * self._factor(p)
+
+    def scaled(self, p):
+        """The raw score with the ends of the scale bent in: above FLOOR, below CEILING."""
+        return top(bottom(self.raw(p)))
 
     def _check_parameters(self):
-        for line, gens in self.gens.items():
-            values = [gens[g] for g in sorted(gens)]
-            if any(a > b for a, b in zip(values, values[1:])):
-                raise SystemExit(f"generation values of {line} decrease: {gens}")
-            seg = LINES[line][3]
-            if isinstance(seg, dict):
-                values = [seg[t] for t in sorted(seg)]
-                if any(a > b for a, b in zip(values, values[1:])):
-                    raise SystemExit(f"segment factors of {line} decrease: {seg}")
+        def rising(values):
+            return all(a <= b for a, b in zip(values, values[1:]))
+
+        for name, fam in self.params.items():
+            for line, gens in fam["lines"].items():
+                if not rising([gens[g] for g in sorted(gens)]):
+                    raise ModelError(f"generation values of {line} decrease: {gens}")
+            segs = sorted(fam["segments"])
+            if not rising([fam["segments"][s] for s in segs]):
+                raise ModelError(f"segment factors of {name} decrease")
+            weights = [fam["weights"][s] for s in segs]
+            if any(w is not None and not 0 <= w <= 1 for w in weights) or \
+                    not rising([w for w in weights if w is not None]):
+                raise ModelError(f"boost weights of {name} out of 0..1 or decreasing")
+            if not 0 < fam["e"] <= 1 or not 0 <= fam["smt"] <= 1:
+                raise ModelError(f"exponent or SMT share of {name} out of range")
         # a family's desktop line never below its laptop line in a generation
         for desk, mobile in (("intel-core-desktop", "intel-core-mobile"),
                              ("amd-ryzen-desktop", "amd-ryzen-mobile")):
-            for g, value in self.gens[mobile].items():
-                higher = [v for k, v in self.gens[desk].items() if k >= g]
+            lines = self.params[FAMILIES[desk]]["lines"]
+            for g, value in lines[mobile].items():
+                higher = [v for k, v in lines[desk].items() if k >= g]
                 if higher and min(higher) < value:
-                    raise SystemExit(f"{desk} generation {g} below {mobile}")
+                    raise ModelError(f"{desk} generation {g} below {mobile}")
 
     def score(self, p):
-        return max(1, min(CEILING, int(self.scores[id(p)] + 0.5)))
+        if id(p) in getattr(self, "at_ceiling", ()):
+            return CEILING
+        return int(self.scores[id(p)] + 0.5)
 
     def describe(self):
-        """The parameters as text, anchors resolved (for the data note)."""
+        """The parameters as text (for the data note)."""
         lines = []
-        for line, (_, e, weight, seg) in LINES.items():
-            gens = ", ".join(f"{g:g}: {v:.1f}" for g, v in sorted(self.gens[line].items()))
-            w = "no boost clocks" if weight is None else \
-                f"boost weight {weight(0):.2f}..{weight(10):.2f}"
-            if isinstance(seg, dict):
-                c = "design classes " + ", ".join(f"{k:g}: {v:g}" for k, v in sorted(seg.items()))
-            else:
-                c = f"segment step {seg:g}"
-            lines.append(f"| `{line}` | {gens} | {e:g} | {w}; {c} |")
+        for name in sorted(self.params):
+            fam = self.params[name]
+            segs = ", ".join(f"{s:g}: {v:.3g}" for s, v in sorted(fam["segments"].items()))
+            weights = sorted((s, w) for s, w in fam["weights"].items() if w is not None)
+            w = ("no boost clocks" if not weights else
+                 "boost weight " + ", ".join(f"{s:g}: {v:.2f}" for s, v in weights))
+            for line, gens in sorted(fam["lines"].items()):
+                values = ", ".join(f"{g:g}: {v:.4g}" for g, v in sorted(gens.items()))
+                lines.append(f"| `{line}` | {values} | {fam['e']:g} | {fam['smt']:g} | "
+                             f"{w}; segments {segs} |")
         return "\n".join(lines)
 
 

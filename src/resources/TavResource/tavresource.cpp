@@ -4,31 +4,26 @@
 #include "tavresource_p.h"
 #include "tavthemeengine_p.h"
 
-#include <QDebug>
 #include <QRegularExpression>
-#include <QSettings>
+
+using TavTheme::lcTheme;
 
 namespace TavLegacyTheme {
 
 void loadConfig(QMap<QString, QString> &values, const QRegularExpression &pattern,
                 const QString &path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    settings.setIniCodec("UTF-8"); // Qt 6 reads INI files as UTF-8 without being told
-#endif
-    qInfo() << "theme name:" << TavTheme::stringValue(settings, QStringLiteral("ThemeName"));
+    TavTheme::ThemeFile file(path);
+    qCInfo(lcTheme) << "theme name:" << file.value(QStringLiteral("ThemeName"));
 
-    const auto readKeys = [&]() {
-        const QStringList names = settings.childKeys();
+    file.forEachGroup([&](const QStringList &names) {
         for (const QString &name : names)
-            values.insert(name, TavTheme::stringValue(settings, name));
-    };
-    TavTheme::forEachGroup(settings, readKeys);
+            values.insert(name, file.value(name));
+    });
 
     // One pass in name order; each result is written back at once, so later names see it.
     qint64 tableLength = 0;
-    for (const QString &value : qAsConst(values))
+    for (const QString &value : std::as_const(values))
         tableLength += value.size();
     for (auto it = values.begin(); it != values.end(); ++it) {
         const TavTheme::Resolution resolution = TavTheme::resolve(
@@ -37,15 +32,15 @@ void loadConfig(QMap<QString, QString> &values, const QRegularExpression &patter
             TavTheme::ReferenceList::Every, TavTheme::MissingReference::Remove,
             TavTheme::maximumValueLength);
         if (!resolution.refused.isEmpty())
-            qWarning() << "theme variable" << it.key() << "keeps"
-                       << TavTheme::MessageList {resolution.refused}
-                       << "as written: its value would grow past" << TavTheme::maximumValueLength
-                       << "characters";
+            qCWarning(lcTheme) << "theme variable" << it.key() << "keeps"
+                               << TavTheme::MessageList {resolution.refused}
+                               << "as written: its value would grow past"
+                               << TavTheme::maximumValueLength << "characters";
         if (tableLength - it.value().size() + resolution.text.size()
             > TavTheme::maximumTableLength) {
-            qWarning() << "theme variable" << it.key()
-                       << "is left as written: the theme would grow past"
-                       << TavTheme::maximumTableLength << "characters";
+            qCWarning(lcTheme) << "theme variable" << it.key()
+                               << "is left as written: the theme would grow past"
+                               << TavTheme::maximumTableLength << "characters";
             continue;
         }
         tableLength += resolution.text.size() - it.value().size();
@@ -58,7 +53,7 @@ QString matchedValue(const QMap<QString, QString> &values, const QString &refere
     const QString name = TavTheme::variableName(referenceText);
     const QString value = values.value(name);
     if (value.isEmpty())
-        qInfo() << name << "not exist";
+        qCInfo(lcTheme) << name << "not exist";
     return value;
 }
 

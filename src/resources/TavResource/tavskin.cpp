@@ -1,11 +1,34 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tavskin.h"
 
-#include "tavskinprivate.h"
+#include "tavskin_p.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QThread>
+
+using TavTheme::lcTheme;
+
+bool TavSkinPrivate::applyThemeByName(const QString &themeName, bool force)
+{
+    // There is one built-in theme: the name and force select nothing yet.
+    Q_UNUSED(themeName)
+    Q_UNUSED(force)
+    // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
+    engine.loadThemeConfig(QString::fromLatin1(":/theme/morvela.ini"));
+    return applyAppStyleShee();
+}
+
+bool TavSkinPrivate::applyAppStyleShee()
+{
+    const QString sheet = TavTheme::joinedText(engine.composeStyleSheets());
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app) {
+        qCWarning(lcTheme) << "no QApplication: the style sheet was not installed";
+        return false;
+    }
+    app->setStyleSheet(sheet);
+    return true;
+}
 
 TavSkin *TavSkin::instance()
 {
@@ -34,16 +57,15 @@ bool TavSkin::applyTheme(const QString &themeName, bool force)
     // crashes or races.
     const QCoreApplication *app = QCoreApplication::instance();
     if (!qobject_cast<const QApplication *>(app)) {
-        qWarning() << "applyTheme needs a QApplication: nothing was applied";
+        qCWarning(lcTheme) << "applyTheme needs a QApplication: nothing was applied";
         return false;
     }
     if (QThread::currentThread() != app->thread()) {
-        qWarning() << "applyTheme must be called on the GUI thread: nothing was applied";
+        qCWarning(lcTheme) << "applyTheme must be called on the GUI thread: nothing was applied";
         return false;
     }
-    Q_D(TavSkin);
     if (d->applying) {
-        qWarning() << "applyTheme called while a theme is being applied: refused";
+        qCWarning(lcTheme) << "applyTheme called while a theme is being applied: refused";
         return false;
     }
     d->applying = true;

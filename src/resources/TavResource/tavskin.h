@@ -24,7 +24,6 @@ class TavSkinPrivate;
 class TAVRESOURCE_EXPORT TavSkin : public QObject
 {
     Q_OBJECT
-    Q_DECLARE_PRIVATE_D(d, TavSkin)
 
 public:
     /// The one skin object of the process, created on first use; it has no parent.
@@ -51,8 +50,12 @@ private:
     // The one object lives in static storage: "delete TavSkin::instance()" must not compile.
     static void operator delete(void *object);
 
-    // Not QObject's d_ptr, which it would hide.
-    const std::unique_ptr<TavSkinPrivate> d;
+    // The private part, as Qt's classes reach theirs; the code uses d directly.
+    TavSkinPrivate *d_func() { return d.get(); }
+    const TavSkinPrivate *d_func() const { return d.get(); }
+
+    // Beside QObject's own d_ptr, which it does not touch.
+    std::unique_ptr<TavSkinPrivate> const d;
 };
 
 #endif // TAVSKIN_H

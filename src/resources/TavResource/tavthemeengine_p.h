@@ -2,12 +2,33 @@
 #ifndef TAVTHEMEENGINE_P_H
 #define TAVTHEMEENGINE_P_H
 
-// Internal to the library: the pieces the skin object and the legacy class share.
+// The theme engine, private to this repository and never installed. The library's two classes
+// are built on it, and every program of ours that needs to know what the library does (the
+// preview, the checker, the gallery, the tests) links it instead of repeating it: the static
+// library target TavThemeEngine.
+//
+// What it knows, once:
+//  - the reference pattern and what a reference names: newReferencePattern(),
+//    collectReferences(), variableName();
+//  - reading a sheet: UTF-8 without a leading byte-order mark, decodeSheet(), readSheet(),
+//    loadFile();
+//  - the four composed sheets in precedence order: composedStyleSheetPaths();
+//  - replacing references, with a map back to the text as written: resolve();
+//  - the skin's theme table and application stylesheet: Engine, whose loadThemeConfig() fills
+//    the table exactly as TavSkin::applyTheme() does and whose composeStyleSheets() gives the
+//    composed sheets one by one, resolved as the installed stylesheet holds them.
+//
+// Everything the engine reports goes through the logging category "tav.theme" (lcTheme) with
+// the source location; MessageCapture collects those messages for a program that shows them
+// its own way.
 
 #include <QDebug>
+#include <QLoggingCategory>
+#include <QMap>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -15,6 +36,10 @@
 class QRegularExpression;
 
 namespace TavTheme {
+
+/// The engine's messages: warnings for what the user of the library should see, information
+/// lines of the legacy loader. "tav.theme.info=false" in the filter rules silences the latter.
+Q_DECLARE_LOGGING_CATEGORY(lcTheme)
 
 /**
  * The longest texts, in characters, that resolving references may produce: a theme value, all
@@ -26,10 +51,72 @@ constexpr int maximumValueLength = 1024 * 1024;
 constexpr int maximumTableLength = 16 * 1024 * 1024;
 constexpr int maximumStyleSheetLength = 16 * 1024 * 1024;
 
+// --- References ---
+
+/// The reference pattern: "@name" or "@{name}", compiled with no options, so that word
+/// characters are ASCII.
+std::unique_ptr<QRegularExpression> newReferencePattern();
+
+/**
+ * The reference texts (whole matches) of @p text, left to right.
+ * With @p distinct a text is kept only on its first appearance.
+ */
+QStringList collectReferences(const QRegularExpression &pattern, const QString &text,
+                              bool distinct);
+
+/// The variable a reference names: its text without any "@", "{" or "}".
+QString variableName(const QString &referenceText);
+
+// --- Reading sheets ---
+
+/// A sheet's bytes as text: UTF-8, a leading byte-order mark dropped (it is an encoding
+/// signature, not text).
+QString decodeSheet(QByteArray bytes);
+
+/// Reads the sheet at @p path as decodeSheet() decodes it; false and the file's error text
+/// when it cannot be opened. Writes no message.
+bool readSheet(const QString &path, QString *text, QString *errorString);
+
+/**
+ * The sheet at @p path as decodeSheet() decodes it. When it cannot be opened: an empty string
+ * and the engine's warning, "load [<path>] failed:" and the file's error text; @p loaded, when
+ * given, tells the two empty results apart.
+ */
+QString loadFile(const QString &path, bool *loaded = nullptr);
+
+// --- The composed sheets ---
+
+/// The four sheets of the application-wide stylesheet, in precedence order: later files win
+/// over equal rules of earlier ones.
+QStringList composedStyleSheetPaths();
+
+/// The four sheets read with loadFile() and joined, references not yet replaced.
+QString composeAppStyleSheet();
+
+// --- Replacing references ---
+
 /// Which references a resolution looks up: each distinct text once, or every match.
 enum class ReferenceList { Distinct, Every };
 /// What a reference without a value becomes: it stays as written, or it is removed.
 enum class MissingReference { Keep, Remove };
+/// Whether a resolution also says where the replacements stand.
+enum class SourceMap { Without, With };
+
+/**
+ * A stretch of resolved text that stands for a stretch of the text as written; between two of
+ * them the texts are the same. The replacements of a text are in order and do not overlap.
+ */
+struct Replacement
+{
+    int resolvedStart;
+    int resolvedLength;
+    int sourceStart;
+    int sourceLength;
+};
+
+/// Where in the text as written the character at @p resolvedOffset of the resolved text comes
+/// from: inside a replacement, the start of what it replaced.
+int sourceOffset(const QVector<Replacement> &replacements, int resolvedOffset);
 
 struct Resolution
 {
@@ -38,6 +125,8 @@ struct Resolution
     QStringList missing;
     /// Reference texts left as written because replacing them would pass the bound.
     QStringList refused;
+    /// With SourceMap::With: how the resolved text maps onto the text as written.
+    QVector<Replacement> replacements;
 };
 
 /**
@@ -53,7 +142,108 @@ struct Resolution
  */
 Resolution resolve(const QRegularExpression &pattern, const QString &text,
                    const std::function<QString(const QString &)> &lookup, ReferenceList list,
-                   MissingReference missing, int limit);
+                   MissingReference missing, int limit, SourceMap map = SourceMap::Without);
+
+/**
+ * Resolves the references of a style sheet, each distinct text once, a missing one left as
+ * written, within the style sheet's bound; warns about each reference the bound stops.
+ */
+Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
+                             const std::function<QString(const QString &)> &lookup,
+                             SourceMap map = SourceMap::Without);
+
+// --- Reading a theme configuration ---
+
+/**
+ * A theme configuration read through Qt's INI reader, as both loaders read it. Qt's reader
+ * splits a value with commas into a list; value() gives every value as one string running to
+ * the end of its line.
+ */
+class ThemeFile
+{
+public:
+    explicit ThemeFile(const QString &path);
+    ~ThemeFile();
+
+    /// The value of @p key in the current group ("General" before any group is entered).
+    QString value(const QString &key) const;
+    /// Calls @p readKeys with the names of the top-level keys, then of each group's keys inside
+    /// that group, in the reader's order.
+    void forEachGroup(const std::function<void(const QStringList &keys)> &readKeys);
+
+private:
+    Q_DISABLE_COPY(ThemeFile)
+    QSettings m_settings;
+};
+
+// --- The skin's engine ---
+
+/// One of the composed sheets as the installed stylesheet holds it.
+struct ComposedSheet
+{
+    QString path;
+    /// False when the file could not be read: then it contributes nothing.
+    bool loaded = false;
+    /// The file as written (decoded, byte-order mark dropped).
+    QString source;
+    /// Its stretch of the installed stylesheet, references replaced.
+    QString text;
+    /// How text maps onto source.
+    QVector<Replacement> replacements;
+};
+
+/// The application-wide stylesheet: the composed sheets' texts joined.
+QString joinedText(const QVector<ComposedSheet> &sheets);
+
+/**
+ * The theme engine of the skin object: the theme table and the reference pattern. The table is
+ * filled only by loadThemeConfig(), as a whole; everything else reads it.
+ */
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+
+    /**
+     * Replaces the theme table with the variables of the configuration at @p path: the first
+     * definition of a name wins (a later one is reported), values with references are resolved
+     * against the table, and what cannot be resolved is dropped with a warning.
+     */
+    void loadThemeConfig(const QString &path);
+    bool containsKey(const QString &name) const;
+    bool hasReference(const QString &text) const;
+    /// The table's value for the variable that @p referenceText names, or an empty string.
+    QString matchedValue(const QString &referenceText) const;
+
+    /**
+     * Replaces the references of @p sheet that the table knows, warns once about the others
+     * (and about any the bound stops); @p replacements, when given, receives the map back to
+     * @p sheet.
+     */
+    QString resolveStyleSheet(const QString &sheet,
+                              QVector<Replacement> *replacements = nullptr) const;
+
+    /**
+     * Reads the sheets at @p paths, joins them, resolves the references of the whole as
+     * resolveStyleSheet() does, with the same messages, and hands back each sheet's stretch of
+     * the result: joinedText() of it is what TavSkin::applyTheme() installs for the default
+     * paths. A replacement that runs over the end of a sheet belongs to the sheet it starts in.
+     */
+    QVector<ComposedSheet> composeStyleSheets(const QStringList &paths
+                                              = composedStyleSheetPaths()) const;
+
+    /// The theme table: variable name to resolved value.
+    QMap<QString, QString> values;
+    const std::unique_ptr<QRegularExpression> pattern;
+
+private:
+    Q_DISABLE_COPY(Engine)
+    /// Moves what resolves of @p pending into the table; warns about what is left.
+    void resolvePending(QMap<QString, QString> &pending);
+};
+
+// --- Messages ---
 
 /**
  * A list of names as the engine's messages write it, ("a", "b"), each name quoted as a string:
@@ -61,57 +251,40 @@ Resolution resolve(const QRegularExpression &pattern, const QString &text,
  */
 struct MessageList
 {
-    const QStringList &names;
+    QStringList names;
 };
 QDebug operator<<(QDebug debug, const MessageList &list);
 
-/// The reference pattern: "@name" or "@{name}", compiled with no options.
-std::unique_ptr<QRegularExpression> newReferencePattern();
-
 /**
- * The reference texts (whole matches) of @p text, left to right.
- * With @p distinct a text is kept only on its first appearance.
+ * While it exists, collects the engine's messages (category "tav.theme") instead of letting
+ * them through; every other message goes on to the handler that was installed before. For one
+ * thread's programs: Qt's message handler is the process's.
  */
-QStringList collectReferences(const QRegularExpression &pattern, const QString &text,
-                              bool distinct);
-
-/// The variable a reference names: its text without any "@", "{" or "}".
-QString variableName(const QString &referenceText);
-
-/**
- * Resolves the references of a style sheet, each distinct text once, a missing one left as
- * written, within the style sheet's bound; warns about each reference the bound stops.
- */
-Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &sheet,
-                             const std::function<QString(const QString &)> &lookup);
-
-/**
- * The value of @p key in the current group of @p settings, as one string running to the end of
- * its line: Qt's INI reader splits a value with commas into a list, which reads back as an
- * empty string.
- */
-QString stringValue(const QSettings &settings, const QString &key);
-
-/// The whole file as UTF-8 text without a leading byte-order mark, or an empty string and a
-/// warning.
-QString loadFile(const QString &path);
-
-/// The four application stylesheets, in precedence order.
-QStringList composedStyleSheetPaths();
-/// The four application stylesheets, read and joined in precedence order.
-QString composeAppStyleSheet();
-
-/// Calls @p readKeys for the top-level keys, then inside each group, in the reader's order.
-template<typename ReadKeys> void forEachGroup(QSettings &settings, ReadKeys readKeys)
+class MessageCapture
 {
-    readKeys();
-    const QStringList groups = settings.childGroups();
-    for (const QString &group : groups) {
-        settings.beginGroup(group);
-        readKeys();
-        settings.endGroup();
-    }
-}
+public:
+    struct Message
+    {
+        QtMsgType type;
+        QString text;
+        QString file;
+        int line;
+        QString function;
+    };
+
+    MessageCapture();
+    ~MessageCapture();
+
+    const QVector<Message> &messages() const { return m_messages; }
+
+private:
+    Q_DISABLE_COPY(MessageCapture)
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    QVector<Message> m_messages;
+    QtMessageHandler m_previous = nullptr;
+    MessageCapture *m_outer = nullptr;
+};
 
 } // namespace TavTheme
 

@@ -4,7 +4,7 @@
 // (the composed ones with their theme references replaced, as the engine installs them).
 
 #include "stylesheetchecker.h"
-#include "tavskinprivate.h"
+#include "tavthemeengine_p.h"
 
 #include <QDirIterator>
 #include <QResource>
@@ -113,7 +113,7 @@ void tst_Collection::storage()
 
 void tst_Collection::everySheetParses()
 {
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     StyleSheetChecker checker;
     checker.setThemeValues(engine.values);
@@ -123,7 +123,7 @@ void tst_Collection::everySheetParses()
                                   QStringLiteral(":/qss/global_im.qss")};
     QStringList errors;
     for (const QString &path : expectedSheets()) {
-        const QString text = TavSkinPrivate::load(path);
+        const QString text = TavTheme::loadFile(path);
         for (const StyleSheetFinding &finding :
              checker.check(path, text, composed.contains(path))) {
             if (finding.severity == StyleSheetFinding::Error)

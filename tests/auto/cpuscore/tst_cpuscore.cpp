@@ -17,12 +17,17 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
 const char *const TablePath = ":/cpu_score/cpu_score.json";
-// The bytes tools/cpu_score/generate.py writes; see tools/cpu_score/DATA.md.
-const char *const TableSha256 = "3551cb1ee69890f4ddf9b73b04c49a62ac422037ab44c5cd4ac458c99ab6fb9a";
+// The published multi-thread benchmark figures the table is calibrated against
+// (tools/cpu_score/reference.tsv, carried by this test only).
+const char *const ReferencePath = ":/tav-test/cpu_score/reference.tsv";
+// The bytes python3 -m tools.cpu_score writes; see tools/cpu_score/DATA.md.
+const char *const TableSha256 = "5aa5e67dc64ecd956c4a9e46124e3447999145ed1075afeaf8ba71333ec271f4";
 
 struct Entry
 {
@@ -49,6 +54,40 @@ QString foldCollapsingSpaces(const QString &name)
 bool hasInnerRun(const QString &name)
 {
     return name.trimmed().contains(QLatin1String("  "));
+}
+
+// Ranks from 0, ties sharing their mean rank.
+QVector<double> ranks(const QVector<double> &values)
+{
+    QVector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return values[a] < values[b]; });
+    QVector<double> out(values.size());
+    for (int i = 0; i < order.size();) {
+        int j = i;
+        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]])
+            ++j;
+        for (int k = i; k <= j; ++k)
+            out[order[k]] = (i + j) / 2.0;
+        i = j + 1;
+    }
+    return out;
+}
+
+double spearman(const QVector<double> &a, const QVector<double> &b)
+{
+    const QVector<double> ra = ranks(a);
+    const QVector<double> rb = ranks(b);
+    const double n = ra.size();
+    const double ma = std::accumulate(ra.cbegin(), ra.cend(), 0.0) / n;
+    const double mb = std::accumulate(rb.cbegin(), rb.cend(), 0.0) / n;
+    double cov = 0, va = 0, vb = 0;
+    for (int i = 0; i < ra.size(); ++i) {
+        cov += (ra[i] - ma) * (rb[i] - mb);
+        va += (ra[i] - ma) * (ra[i] - ma);
+        vb += (rb[i] - mb) * (rb[i] - mb);
+    }
+    return cov / std::sqrt(va * vb);
 }
 
 bool isAscii(const QString &name)
@@ -85,6 +124,9 @@ private Q_SLOTS:
     void modelOrder_data();
     void modelOrder();
     void unlockedTwins();
+    void familyOrder_data();
+    void familyOrder();
+    void againstPublishedScale();
 
 private:
     QByteArray m_bytes;
@@ -128,12 +170,12 @@ void tst_CpuScore::storage()
     QCOMPARE(m_bytes.size(), 376540);
 
     // Pinned: any change of a name or a score shows here. A deliberate change comes from
-    // re-running tools/cpu_score/generate.py (it checks the table's facts and the score
+    // re-running python3 -m tools.cpu_score (it checks the table's facts and the score
     // model's guarantees before it writes); update this hash and tools/cpu_score/DATA.md.
     const QByteArray sha256 = QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex();
     QVERIFY2(sha256 == TableSha256,
              qPrintable(QStringLiteral("the table's SHA-256 is %1: re-run "
-                                       "tools/cpu_score/generate.py rather than editing the file")
+                                       "python3 -m tools.cpu_score rather than editing the file")
                             .arg(QString::fromLatin1(sha256))));
 }
 
@@ -424,8 +466,8 @@ void tst_CpuScore::lookup()
 // attributes are all equal must score the same.
 void tst_CpuScore::modelOrder_data()
 {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("faster");
+    QTest::addColumn<QString>("slower");
     QTest::addColumn<bool>("equal");
 
     const auto faster = [](const char *tag, const char *first, const char *second) {
@@ -478,21 +520,7 @@ void tst_CpuScore::modelOrder_data()
 
 void tst_CpuScore::modelOrder()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(bool, equal);
-
-    QVERIFY2(m_score.contains(first), qPrintable(first));
-    QVERIFY2(m_score.contains(second), qPrintable(second));
-    const int a = m_score.value(first);
-    const int b = m_score.value(second);
-    if (equal)
-        QCOMPARE(a, b);
-    else
-        QVERIFY2(
-            a > b,
-            qPrintable(
-                QStringLiteral("%1 scores %2, %3 scores %4").arg(first).arg(a).arg(second).arg(b)));
+    familyOrder();
 }
 
 // Over the whole table: an unlocked part (Intel K/KF, Ryzen X) has at least the clocks of its
@@ -544,6 +572,120 @@ void tst_CpuScore::unlockedTwins()
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1String("; "))));
     QVERIFY(pairs.contains(QStringLiteral("Intel(R) Core(TM) i7-4790K CPU @ 4.00GHz")));
     QVERIFY(pairs.contains(QStringLiteral("AMD Ryzen 5 3600X 6-Core Processor")));
+}
+
+// Pairs that a published multi-thread benchmark separates clearly, one or two for each kind of
+// processor the scores once put far off: Sandy Bridge to Haswell Celerons and Pentiums, the
+// Core Duo, Core 2 and K8/K10 generations, EPYC and the high-end desktop parts, the jump at
+// Intel's 8th generation and the hybrid parts. The first of each pair is the faster one.
+void tst_CpuScore::familyOrder_data()
+{
+    QTest::addColumn<QString>("faster");
+    QTest::addColumn<QString>("slower");
+    QTest::addColumn<bool>("equal");
+    const auto pair = [](const char *tag, const char *faster, const char *slower) {
+        QTest::newRow(tag) << QString::fromLatin1(faster) << QString::fromLatin1(slower) << false;
+    };
+    pair("value: Celeron G1610 over Athlon 64 X2 4000+", "Intel(R) Celeron(R) CPU G1610 @ 2.60GHz",
+         "AMD Athlon(tm) 64 X2 Dual Core Processor 4000+");
+    pair("value: Pentium G3258 over Core 2 Duo E8400", "Intel(R) Pentium(R) CPU G3258 @ 3.20GHz",
+         "Intel(R) Core(TM)2 Duo CPU     E8400  @ 3.00GHz");
+    pair("value: Celeron G540 over Core Duo T2500", "Intel(R) Celeron(R) CPU G540 @ 2.50GHz",
+         "Intel(R) Core(TM) Duo CPU T2500 @ 2.00GHz");
+    pair("value: Pentium Gold 8505 over Athlon 64 3000+", "Intel(R) Pentium(R) Gold 8505",
+         "AMD Athlon(tm) 64 Processor 3000+");
+    pair("older: Pentium Silver N5000 over Core 2 Quad Q6600",
+         "Intel(R) Pentium(R) Silver N5000 CPU @ 1.10GHz",
+         "Intel(R) Core(TM)2 Quad CPU    Q6600  @ 2.40GHz");
+    pair("older: Core i3-6100 over Phenom II X4 965", "Intel(R) Core(TM) i3-6100 CPU @ 3.70GHz",
+         "AMD Phenom(tm) II X4 965 Processor");
+    pair("server: EPYC 7742 over Core i9-12900K", "AMD EPYC 7742 64-Core Processor",
+         "12th Gen Intel(R) Core(TM) i9-12900K");
+    pair("server: Xeon Platinum 8380 over Core i9-12900K",
+         "Intel(R) Xeon(R) Platinum 8380 CPU @ 2.30GHz", "12th Gen Intel(R) Core(TM) i9-12900K");
+    pair("high-end desktop: i9-10980XE over i7-8700K", "Intel(R) Core(TM) i9-10980XE CPU @ 3.00GHz",
+         "Intel(R) Core(TM) i7-8700K CPU @ 3.70GHz");
+    pair("8th generation: i7-6950X over i3-10105", "Intel(R) Core(TM) i7-6950X CPU @ 3.00GHz",
+         "Intel(R) Core(TM) i3-10105 CPU @ 3.70GHz");
+    pair("8th generation: i7-5960X over i5-8400", "Intel(R) Core(TM) i7-5960X CPU @ 3.00GHz",
+         "Intel(R) Core(TM) i5-8400 CPU @ 2.80GHz");
+    pair("hybrid: i9-13900K over Ryzen 9 7900X", "13th Gen Intel(R) Core(TM) i9-13900K",
+         "AMD Ryzen 9 7900X 12-Core Processor");
+    pair("hybrid: i7-13700HX over i7-13700H", "13th Gen Intel(R) Core(TM) i7-13700HX",
+         "13th Gen Intel(R) Core(TM) i7-13700H");
+}
+
+void tst_CpuScore::familyOrder()
+{
+    QFETCH(QString, faster);
+    QFETCH(QString, slower);
+    QFETCH(bool, equal);
+    QVERIFY2(m_score.contains(faster), qPrintable(faster));
+    QVERIFY2(m_score.contains(slower), qPrintable(slower));
+    const int a = m_score.value(faster);
+    const int b = m_score.value(slower);
+    if (equal)
+        QCOMPARE(a, b);
+    else
+        QVERIFY2(a > b, qPrintable(QStringLiteral("%1 scores %2, %3 scores %4")
+                                       .arg(faster)
+                                       .arg(a)
+                                       .arg(slower)
+                                       .arg(b)));
+}
+
+// The whole table against the published figures of the processors it names: their orders
+// agree (rank correlation at least 0.98), and of the pairs the figures separate by 1.5 times
+// or more, at most 1 % are scored the other way round.
+void tst_CpuScore::againstPublishedScale()
+{
+    QFile file(QString::fromLatin1(ReferencePath));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    QHash<QString, QVector<int>> figures;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split('\t');
+        QCOMPARE(fields.size(), 4);
+        figures[QString::fromUtf8(fields.at(0))].append(fields.at(2).toInt());
+    }
+
+    QVector<double> table;
+    QVector<double> scale;
+    QStringList missing;
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
+        // the table carries most fixed-field brand strings with their runs of spaces collapsed
+        const QString name = m_score.contains(it.key()) ? it.key() : it.key().simplified();
+        if (!m_score.contains(name)) {
+            missing.append(it.key());
+            continue;
+        }
+        QVector<int> values = it.value();
+        std::sort(values.begin(), values.end());
+        const int mid = values.size() / 2;
+        scale.append(values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0);
+        table.append(m_score.value(name));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+    QVERIFY(scale.size() > 2000);
+
+    const double rho = spearman(table, scale);
+    qint64 pairs = 0;
+    qint64 reversed = 0;
+    for (int i = 0; i < scale.size(); ++i) {
+        for (int j = 0; j < scale.size(); ++j) {
+            if (scale[i] >= 1.5 * scale[j]) {
+                ++pairs;
+                reversed += table[i] < table[j];
+            }
+        }
+    }
+    const double share = double(reversed) / double(pairs);
+    qInfo("%d processors: rank correlation %.4f, %lld of %lld pairs reversed (%.2f %%)",
+          int(scale.size()), rho, reversed, pairs, 100 * share);
+    QVERIFY2(rho >= 0.98, qPrintable(QString::number(rho)));
+    QVERIFY2(share <= 0.01, qPrintable(QString::number(share)));
 }
 
 QTEST_GUILESS_MAIN(tst_CpuScore)

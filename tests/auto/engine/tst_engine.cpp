@@ -3,7 +3,7 @@
 #include "tavresource.h"
 #include "tavresource_p.h"
 #include "tavskin.h"
-#include "tavskinprivate.h"
+#include "tavskin_p.h"
 #include "tavthemeengine_p.h"
 
 #include <QApplication>
@@ -51,6 +51,11 @@ private Q_SLOTS:
     void prefixReplacement();
     void resolveStyleSheetWarnsOnce();
     void composedSheetIsInstalled();
+    void composedSheetsOneByOne_data();
+    void composedSheetsOneByOne();
+    void sourceMap_data();
+    void sourceMap();
+    void messageCapture();
 
     void skinRejectsEmptyName();
     void skinAppliesAnyName();
@@ -64,6 +69,8 @@ private Q_SLOTS:
     void legacyCopyOutlivesSource();
 
 private:
+    static void verifySourceMap(const QString &source, const QString &resolved,
+                                const QVector<TavTheme::Replacement> &replacements);
     QString fixture(const char *name) const;
     QString writeConfig(const QByteArray &bytes);
     QTemporaryDir tempDir;
@@ -85,6 +92,25 @@ QString tst_Engine::writeConfig(const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// Between two replacements, and before the first and after the last, the resolved text is the
+// text as written.
+void tst_Engine::verifySourceMap(const QString &source, const QString &resolved,
+                                 const QVector<TavTheme::Replacement> &replacements)
+{
+    int resolvedAt = 0;
+    int sourceAt = 0;
+    for (const TavTheme::Replacement &r : replacements) {
+        QVERIFY(r.resolvedStart >= resolvedAt && r.sourceStart >= sourceAt);
+        QVERIFY(r.resolvedLength >= 0 && r.sourceLength >= 0);
+        QCOMPARE(r.resolvedStart - resolvedAt, r.sourceStart - sourceAt);
+        QCOMPARE(resolved.mid(resolvedAt, r.resolvedStart - resolvedAt),
+                 source.mid(sourceAt, r.sourceStart - sourceAt));
+        resolvedAt = r.resolvedStart + r.resolvedLength;
+        sourceAt = r.sourceStart + r.sourceLength;
+    }
+    QCOMPARE(resolved.mid(resolvedAt), source.mid(sourceAt));
 }
 
 void tst_Engine::initTestCase()
@@ -121,14 +147,14 @@ void tst_Engine::references()
     QFETCH(QString, text);
     QFETCH(QStringList, distinct);
 
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     QCOMPARE(engine.hasReference(text), !distinct.isEmpty());
     QCOMPARE(TavTheme::collectReferences(*engine.pattern, text, true), distinct);
 }
 
 void tst_Engine::matchedValue()
 {
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.values.insert(QStringLiteral("accentColor"), QStringLiteral("#009265"));
     QCOMPARE(engine.matchedValue(QStringLiteral("@accentColor")), QStringLiteral("#009265"));
     QCOMPARE(engine.matchedValue(QStringLiteral("@{accentColor}")), QStringLiteral("#009265"));
@@ -139,7 +165,7 @@ void tst_Engine::matchedValue()
 void tst_Engine::builtInTheme()
 {
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
 
     QVERIFY2(recorder.messages.isEmpty(), qPrintable(recorder.texts(QtWarningMsg).join('\n')));
@@ -170,7 +196,7 @@ void tst_Engine::builtInTheme()
 void tst_Engine::duplicateNames()
 {
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("duplicates.ini"));
 
     // The reader returns the groups in name order: Alpha first.
@@ -186,7 +212,7 @@ void tst_Engine::duplicateAfterPending()
     // "late" is pending after Alpha, replaced silently in the pending table by Beta's
     // referencing value, then given a plain value by Gamma that the resolved entry overwrites.
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("pendingduplicate.ini"));
     QCOMPARE(engine.values, (ThemeTable {{"base", "4"}, {"late", "4px"}}));
     QVERIFY(recorder.messages.isEmpty());
@@ -195,7 +221,7 @@ void tst_Engine::duplicateAfterPending()
 void tst_Engine::partlyDefinedIsDropped()
 {
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("partlydefined.ini"));
     QCOMPARE(engine.values, (ThemeTable {{"defined", "#123456"}, {"whole", "#123456"}}));
     QVERIFY(!engine.containsKey(QStringLiteral("mixed")));
@@ -229,7 +255,7 @@ void tst_Engine::unresolvable()
     QFETCH(QStringList, warnings);
 
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(path);
     QCOMPARE(engine.values, table);
     QCOMPARE(recorder.texts(QtWarningMsg), warnings);
@@ -247,7 +273,7 @@ void tst_Engine::longChainResolves()
     config += "v1001=@v0000\r\n";
 
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(writeConfig(config));
     QCOMPARE(engine.values.size(), 1002);
     QCOMPARE(engine.values.value(QStringLiteral("v0001")), QStringLiteral("#abcdef"));
@@ -256,7 +282,7 @@ void tst_Engine::longChainResolves()
 
 void tst_Engine::reloadEmptiesTable()
 {
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     engine.loadThemeConfig(fixture("noreferences.ini"));
     QCOMPARE(engine.values.size(), 3);
@@ -320,7 +346,7 @@ void tst_Engine::hostileConfigurations()
     QFETCH(QStringList, warnings);
 
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(writeConfig(bytes));
     if (variables == -2) {
         qint64 length = 0;
@@ -368,7 +394,7 @@ void tst_Engine::valuesAsWritten()
         {"family", "Noto Sans, Arial"},
         {"ref", "Noto Sans, Arial"},
         {"remark", QString::fromUtf8("\xe4\xb8\xbb\xe9\xa2\x98\xe8\x89\xb2")}};
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("commas.ini"));
     QCOMPARE(engine.values, expected);
 
@@ -430,7 +456,7 @@ void tst_Engine::iniReading()
     QFETCH(ThemeTable, expected);
 
     const QString path = writeConfig(bytes);
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(path);
     QCOMPARE(engine.values, expected);
 
@@ -473,7 +499,7 @@ void tst_Engine::bounds()
     QFETCH(QStringList, warnings);
 
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.values.insert(QStringLiteral("v"), value);
     if (kind == QLatin1String("skin")) {
         sheet = engine.resolveStyleSheet(sheet);
@@ -487,14 +513,14 @@ void tst_Engine::bounds()
 void tst_Engine::messageContext()
 {
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("duplicates.ini"));
     QVERIFY(!recorder.messages.isEmpty());
     const MessageRecorder::Message &message = recorder.messages.first();
     QCOMPARE(message.type, QtWarningMsg);
-    QVERIFY2(message.file.endsWith(QLatin1String("tavskinprivate.cpp")), qPrintable(message.file));
+    QVERIFY2(message.file.endsWith(QLatin1String("tavthemeengine.cpp")), qPrintable(message.file));
     QVERIFY(message.line > 0);
-    QVERIFY2(message.function.contains(QLatin1String("TavSkinPrivate::loadThemeConfig")),
+    QVERIFY2(message.function.contains(QLatin1String("TavTheme::Engine::loadThemeConfig")),
              qPrintable(message.function));
 }
 
@@ -502,27 +528,27 @@ void tst_Engine::loadFile()
 {
     {
         MessageRecorder recorder;
-        const QString text = TavSkinPrivate::load(fixture("bom.qss"));
+        const QString text = TavTheme::loadFile(fixture("bom.qss"));
         QVERIFY(text.startsWith(QLatin1String("/* first comment */\r\n")));
         QVERIFY(!text.contains(QChar(0xFEFF)));
         QVERIFY(recorder.messages.isEmpty());
     }
     {
         MessageRecorder recorder;
-        QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/qss/Global.qss")), QString());
+        QCOMPARE(TavTheme::loadFile(QStringLiteral(":/qss/Global.qss")), QString());
         QCOMPARE(recorder.texts(QtWarningMsg),
                  QStringList {"\"load [:/qss/Global.qss] failed:\" \"No such file or directory\""});
     }
-    QCOMPARE(TavSkinPrivate::load(QStringLiteral(":/im/html/blank.html")), QString());
+    QCOMPARE(TavTheme::loadFile(QStringLiteral(":/im/html/blank.html")), QString());
     QFile theme(QStringLiteral(":/theme/morvela.ini"));
     QVERIFY(theme.open(QIODevice::ReadOnly));
-    QCOMPARE(TavSkinPrivate::load(theme.fileName()), QString::fromUtf8(theme.readAll()));
+    QCOMPARE(TavTheme::loadFile(theme.fileName()), QString::fromUtf8(theme.readAll()));
 }
 
 void tst_Engine::prefixReplacement()
 {
     // A shorter reference met first also rewrites the start of a longer one.
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(fixture("prefix.ini"));
     QCOMPARE(engine.resolveStyleSheet(QStringLiteral("a{color:@accent} b{color:@accentColor}")),
              QStringLiteral("a{color:#111111} b{color:#111111Color}"));
@@ -533,7 +559,7 @@ void tst_Engine::prefixReplacement()
 void tst_Engine::resolveStyleSheetWarnsOnce()
 {
     MessageRecorder recorder;
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     const QString sheet = engine.resolveStyleSheet(
         QStringLiteral("/* @{IM_White} */ a{color:@{IM_White}; border-radius:@{IM_6PX}} "
@@ -545,7 +571,7 @@ void tst_Engine::resolveStyleSheetWarnsOnce()
              QStringList {leftoverWarning + QStringLiteral(" (\"@2x\", \"@nope\", \"@{nope}\")")});
 
     MessageRecorder emptyTable;
-    TavSkinPrivate empty;
+    TavTheme::Engine empty;
     QCOMPARE(empty.resolveStyleSheet(QStringLiteral("a{color:@{IM_White}}")),
              QStringLiteral("a{color:@{IM_White}}"));
     QCOMPARE(emptyTable.texts(QtWarningMsg),
@@ -554,10 +580,10 @@ void tst_Engine::resolveStyleSheetWarnsOnce()
 
 void tst_Engine::composedSheetIsInstalled()
 {
-    TavSkinPrivate engine;
-    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    TavSkinPrivate skin;
+    skin.engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     MessageRecorder recorder;
-    engine.applyAppStyleShee();
+    QVERIFY(skin.applyAppStyleShee());
     const QList<MessageRecorder::Message> messages = recorder.messages;
 
     // The only reference the theme lacks is the one inside an image name of the catalogue.
@@ -566,22 +592,179 @@ void tst_Engine::composedSheetIsInstalled()
     QCOMPARE(messages.first().text, leftoverWarning + QStringLiteral(" (\"@2x\")"));
 
     const QString installed = qApp->styleSheet();
-    QCOMPARE(installed, engine.resolveStyleSheet(TavTheme::composeAppStyleSheet()));
+    QCOMPARE(installed, skin.engine.resolveStyleSheet(TavTheme::composeAppStyleSheet()));
     QVERIFY(!installed.contains(QChar(0xFEFF)));
     QVERIFY(installed.contains(QLatin1String("RecordUploadImage@2x.png")));
     QVERIFY(!installed.contains(QLatin1String("@{")));
     const int bytes = installed.toUtf8().size();
     QVERIFY2(bytes > 120000 && bytes < 135000, qPrintable(QString::number(bytes)));
-    // The four files in precedence order, each starting on a line of its own.
-    int from = 0;
-    for (const char *path : {":/qss/global.qss", ":/qss/TavLogin/GeneratedStyle_Morvela.qss",
-                             ":/qss/resourceplugins/resourceplugins.qss"}) {
-        const QString text = TavSkinPrivate::load(QString::fromLatin1(path));
-        QVERIFY2(text.endsWith(QLatin1String("\r\n")), path);
-        const int at = installed.indexOf(text, from);
-        QCOMPARE(at, from);
-        from += text.size();
+
+    // The four files in precedence order, each starting on a line of its own, as the engine
+    // hands them out one by one.
+    MessageRecorder again;
+    const QVector<TavTheme::ComposedSheet> sheets = skin.engine.composeStyleSheets();
+    QCOMPARE(again.texts(QtWarningMsg), QStringList {messages.first().text});
+    QCOMPARE(TavTheme::joinedText(sheets), installed);
+    QCOMPARE(sheets.size(), 4);
+    for (int i = 0; i < sheets.size(); ++i) {
+        const TavTheme::ComposedSheet &sheet = sheets.at(i);
+        QCOMPARE(sheet.path, TavTheme::composedStyleSheetPaths().at(i));
+        QVERIFY(sheet.loaded);
+        QCOMPARE(sheet.source, TavTheme::loadFile(sheet.path));
+        QVERIFY2(sheet.source.endsWith(QLatin1String("\r\n")), qPrintable(sheet.path));
+        verifySourceMap(sheet.source, sheet.text, sheet.replacements);
+        // Only the messaging sheet refers to the theme.
+        if (i < 3)
+            QCOMPARE(sheet.text, sheet.source);
+        else
+            QVERIFY(sheet.text != sheet.source && !sheet.replacements.isEmpty());
     }
+}
+
+void tst_Engine::composedSheetsOneByOne_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("table"); // name=value
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("a reference in the first sheet")
+        << QStringList {"a{color:@c}\r\n", "b{color:@{c}}\r\n"} << QStringList {"c=#111"}
+        << QStringList {"a{color:#111}\r\n", "b{color:#111}\r\n"};
+    // The shorter reference, met first, rewrites the start of the longer one, as installed.
+    QTest::newRow("a reference that begins another")
+        << QStringList {"a{color:@c}", "b{color:@c; color:@cHover}"}
+        << QStringList {"c=#111", "cHover=#222"}
+        << QStringList {"a{color:#111}", "b{color:#111; color:#111Hover}"};
+    QTest::newRow("a value with an at sign")
+        << QStringList {"a{x:@p}", "b{y:@q}"} << QStringList {"p=@q", "q=1"}
+        << QStringList {"a{x:1}", "b{y:1}"};
+    QTest::newRow("a reference over the end of a sheet")
+        << QStringList {"a{x:@", "{c}}", "b{}"} << QStringList {"c=#111"}
+        << QStringList {"a{x:#111", "}", "b{}"};
+    QTest::newRow("a reference over a whole sheet")
+        << QStringList {"a{x:@c", "c", "c}"} << QStringList {"ccc=#1"}
+        << QStringList {"a{x:#1", "", "}"};
+    QTest::newRow("an unreadable sheet")
+        << QStringList {"a{x:@c}", QString(), "b{x:@c}"} << QStringList {"c=2"}
+        << QStringList {"a{x:2}", QString(), "b{x:2}"};
+    QTest::newRow("a missing reference")
+        << QStringList {"a{x:@m}"} << QStringList {"c=2"} << QStringList {"a{x:@m}"};
+}
+
+void tst_Engine::composedSheetsOneByOne()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, table);
+    QFETCH(QStringList, texts);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < sources.size(); ++i) {
+        paths.append(dir.filePath(QStringLiteral("%1.qss").arg(i)));
+        if (sources.at(i).isNull())
+            continue;
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sources.at(i).toUtf8());
+    }
+    TavTheme::Engine engine;
+    for (const QString &entry : table)
+        engine.values.insert(entry.section(QLatin1Char('='), 0, 0),
+                             entry.section(QLatin1Char('='), 1));
+
+    MessageRecorder recorder;
+    const QVector<TavTheme::ComposedSheet> sheets = engine.composeStyleSheets(paths);
+    QCOMPARE(sheets.size(), sources.size());
+    QStringList got;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const TavTheme::ComposedSheet &sheet = sheets.at(i);
+        QCOMPARE(sheet.path, paths.at(i));
+        QCOMPARE(sheet.loaded, !sources.at(i).isNull());
+        QCOMPARE(sheet.source, sources.at(i));
+        verifySourceMap(sheet.source, sheet.text, sheet.replacements);
+        got.append(sheet.text);
+    }
+    QCOMPARE(got, texts);
+    // The same text and messages as resolving the sheets joined.
+    QString joined;
+    for (const QString &source : std::as_const(sources))
+        joined += source;
+    const QStringList messages = recorder.texts(QtWarningMsg);
+    MessageRecorder whole;
+    QCOMPARE(TavTheme::joinedText(sheets), engine.resolveStyleSheet(joined));
+    QCOMPARE(whole.texts(QtWarningMsg), messages.filter(QStringLiteral("some keys")));
+}
+
+void tst_Engine::sourceMap_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("resolved");
+    QTest::addColumn<int>("resolvedOffset");
+    QTest::addColumn<int>("sourceOffset");
+
+    // Table: a=#1, ab=#22, p=@a, e (empty).
+    QTest::newRow("after one replacement") << "x:@a; y"
+                                           << "x:#1; y" << 6 << 6;
+    QTest::newRow("inside a replacement") << "x:@ab; y"
+                                          << "x:#22; y" << 3 << 2;
+    QTest::newRow("after a prefix rewrote a longer one") << "@a @ab z"
+                                                         << "#1 #1b z" << 7 << 7;
+    QTest::newRow("a value that brings a reference") << "@p @a z"
+                                                     << "#1 #1 z" << 6 << 6;
+    QTest::newRow("a missing reference stays") << "@e z @a"
+                                               << "@e z #1" << 3 << 3;
+}
+
+void tst_Engine::sourceMap()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, resolved);
+    QFETCH(int, resolvedOffset);
+    QFETCH(int, sourceOffset);
+
+    const auto pattern = TavTheme::newReferencePattern();
+    const ThemeTable table {{"a", "#1"}, {"ab", "#22"}, {"p", "@a"}};
+    const auto lookup = [&table](const QString &reference) {
+        return table.value(TavTheme::variableName(reference));
+    };
+    for (const auto list : {TavTheme::ReferenceList::Distinct, TavTheme::ReferenceList::Every}) {
+        const TavTheme::Resolution plain = TavTheme::resolve(
+            *pattern, text, lookup, list, TavTheme::MissingReference::Keep, 1000);
+        const TavTheme::Resolution mapped
+            = TavTheme::resolve(*pattern, text, lookup, list, TavTheme::MissingReference::Keep,
+                                1000, TavTheme::SourceMap::With);
+        QCOMPARE(mapped.text, resolved);
+        QCOMPARE(plain.text, resolved);
+        QVERIFY(plain.replacements.isEmpty());
+        verifySourceMap(text, mapped.text, mapped.replacements);
+        QCOMPARE(TavTheme::sourceOffset(mapped.replacements, resolvedOffset), sourceOffset);
+    }
+}
+
+void tst_Engine::messageCapture()
+{
+    MessageRecorder others;
+    {
+        TavTheme::MessageCapture capture;
+        TavTheme::loadFile(QStringLiteral(":/qss/Global.qss"));
+        qWarning("not the engine's");
+        {
+            TavTheme::MessageCapture inner;
+            qCInfo(TavTheme::lcTheme) << "inner";
+            qWarning("not the engine's either");
+            QCOMPARE(inner.messages().size(), 1);
+        }
+        QCOMPARE(capture.messages().size(), 1);
+        const TavTheme::MessageCapture::Message &message = capture.messages().first();
+        QCOMPARE(message.type, QtWarningMsg);
+        QCOMPARE(
+            message.text,
+            QStringLiteral("\"load [:/qss/Global.qss] failed:\" \"No such file or directory\""));
+        QVERIFY2(message.function.contains(QLatin1String("TavTheme::loadFile")),
+                 qPrintable(message.function));
+    }
+    QCOMPARE(others.texts(QtWarningMsg),
+             (QStringList {"not the engine's", "not the engine's either"}));
 }
 
 void tst_Engine::skinRejectsEmptyName()
@@ -604,7 +787,7 @@ void tst_Engine::skinAppliesAnyName()
     QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("anything"), true));
     QCOMPARE(qApp->styleSheet(), first);
 
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     QCOMPARE(first, engine.resolveStyleSheet(TavTheme::composeAppStyleSheet()));
     QCOMPARE(spy.count(), 2);
@@ -712,7 +895,7 @@ void tst_Engine::legacyBuiltIn()
     TavResource resource;
     QCOMPARE(recorder.texts(QtInfoMsg), QStringList {"theme name: \"morvela\""});
 
-    TavSkinPrivate engine;
+    TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     const QString composed = TavTheme::composeAppStyleSheet();
     const QString skinSheet = engine.resolveStyleSheet(composed);

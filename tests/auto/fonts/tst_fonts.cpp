@@ -174,6 +174,7 @@ class tst_Fonts : public QObject
 private Q_SLOTS:
     void cleanupTestCase();
 
+    void onlyTheTestsFonts();
     void storage_data();
     void storage();
     void tables_data();
@@ -193,8 +194,28 @@ private:
 
 void tst_Fonts::cleanupTestCase()
 {
-    for (int id : qAsConst(m_registered))
+    for (int id : std::as_const(m_registered))
         QFontDatabase::removeApplicationFont(id);
+}
+
+// The suite's fontconfig file shows the carried faces and DejaVu, whatever the machine has: a
+// desktop's own Noto Sans Bold would otherwise win over the carried faces.
+void tst_Fonts::onlyTheTestsFonts()
+{
+    // Qt lists fontconfig's generic names as families of their own.
+    const QSet<QString> allowed {
+        "Noto Sans",        "Noto Sans Medium", "Noto Sans SemiBold", "DejaVu Sans",
+        "DejaVu Sans Mono", "DejaVu Serif",     "Sans Serif",         "Serif",
+        "Monospace"};
+    const QStringList families = QFontDatabase().families();
+    QStringList others;
+    for (const QString &family : families) {
+        if (!allowed.contains(family))
+            others.append(family);
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
+    QVERIFY(families.contains(QStringLiteral("Noto Sans")));
+    QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
 }
 
 void tst_Fonts::addFontColumns()
