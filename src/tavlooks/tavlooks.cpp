@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -801,6 +802,8 @@ QStringList prepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setCursorFlashTime(0);
+    // Dates and numbers as on every machine, whatever the user's locale (Windows has no "C").
+    QLocale::setDefault(QLocale::c());
     QStringList families;
     for (const char *path : {":/font/NotoSans-Regular.ttf", ":/font/NotoSans-Medium.ttf",
                              ":/font/NotoSans-SemiBold.ttf"}) {
