@@ -14,6 +14,10 @@
 // from what a group of selectors names (classes, object names, style switches, states and
 // sub-controls), drawn once per state that its rules style.
 
+namespace TavTheme {
+struct ComposedSheet;
+}
+
 /// One picture of a look: the tree in one state.
 struct TavLookImage
 {
@@ -70,8 +74,11 @@ struct TavLook
 namespace TavLooks {
 
 /// Every look of the stylesheets that the loaded library carries, and of the stock widgets, in
-/// the index's order. Reads the sheets through their ":/" paths.
+/// the index's order. Reads the sheets through their ":/" paths, the composed ones as the theme
+/// engine composes them for the installed stylesheet.
 QVector<TavLook> all();
+/// The same with the composed sheets @p composed, one by one, references replaced.
+QVector<TavLook> all(const QVector<TavTheme::ComposedSheet> &composed);
 
 /// Every picture that a carried stylesheet names, with the size a declaration gives it.
 QVector<TavNamedPicture> pictures();

@@ -3,6 +3,8 @@
 
 #include "tavlooktree_p.h"
 
+#include <tavthemeengine_p.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -487,12 +490,7 @@ namespace TavLooks {
 
 const QStringList &composedSheets()
 {
-    static const QStringList sheets = {
-        QStringLiteral(":/qss/global.qss"),
-        Catalogue,
-        QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
-        QStringLiteral(":/qss/global_im.qss"),
-    };
+    static const QStringList sheets = TavTheme::composedStyleSheetPaths();
     return sheets;
 }
 
@@ -529,19 +527,25 @@ QString restoringSheet()
 
 QVector<TavLook> all()
 {
-    // The composed sheets as the theme installed them, theme references replaced: the installed
-    // stylesheet is their texts joined, in order.
+    QVector<TavTheme::ComposedSheet> sheets;
+    {
+        // What the theme says about itself, applyTheme() has already said.
+        const TavTheme::MessageCapture quiet;
+        TavTheme::Engine engine;
+        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        sheets = engine.composeStyleSheets();
+    }
+    return all(sheets);
+}
+
+QVector<TavLook> all(const QVector<TavTheme::ComposedSheet> &sheets)
+{
+    // Each composed sheet as the installed stylesheet holds it, theme references replaced.
     QMap<QString, TavLookSheet> composed;
-    const QString installed = qApp->styleSheet();
-    int offset = 0;
-    for (const QString &path : composedSheets()) {
-        const TavLookSheet file = TavLookSheet::load(path);
-        QString text = file.text;
-        if (QStringView(installed).mid(offset, text.size()) == text)
-            offset += text.size();
-        else if (path == composedSheets().constLast() && offset > 0)
-            text = installed.mid(offset);
-        composed.insert(path, text == file.text ? file : TavLookSheet::read(path, text));
+    QStringList paths;
+    for (const TavTheme::ComposedSheet &sheet : sheets) {
+        composed.insert(sheet.path, TavLookSheet::read(sheet.path, sheet.text));
+        paths.append(sheet.path);
     }
 
     LookList looks;
@@ -549,7 +553,7 @@ QVector<TavLook> all()
     const TavLookSheet catalogue = composed.value(Catalogue);
     addCatalogue(&looks, catalogue, QStringLiteral("PropertyStyle_Morvela"), CatalogueGroup,
                  QStringLiteral("catalogue-"), QString());
-    for (const QString &path : composedSheets()) {
+    for (const QString &path : qAsConst(paths)) {
         if (path != Catalogue)
             addRules(&looks, composed.value(path));
     }
@@ -560,7 +564,7 @@ QVector<TavLook> all()
         if (look.group == CatalogueGroup)
             ordered.append(look);
     }
-    for (const QString &path : composedSheets()) {
+    for (const QString &path : qAsConst(paths)) {
         for (const TavLook &look : made) {
             if (look.group == RulesGroup && look.file == path)
                 ordered.append(look);
@@ -798,6 +802,8 @@ QStringList prepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setCursorFlashTime(0);
+    // Dates and numbers as on every machine, whatever the user's locale (Windows has no "C").
+    QLocale::setDefault(QLocale::c());
     QStringList families;
     for (const char *path : {":/font/NotoSans-Regular.ttf", ":/font/NotoSans-Medium.ttf",
                              ":/font/NotoSans-SemiBold.ttf"}) {

@@ -2,6 +2,7 @@
 #include "tavlooksheet.h"
 
 #include "tavsheetmodel_p.h"
+#include <tavthemeengine_p.h>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -301,11 +302,10 @@ TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
 
 TavLookSheet TavLookSheet::load(const QString &path)
 {
-    QFile file(path);
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return read(path, QString::fromUtf8(bytes));
+    QString text;
+    QString error;
+    TavTheme::readSheet(path, &text, &error);
+    return read(path, text);
 }
 
 QVector<TavNamedPicture> TavLookSheet::pictures() const

@@ -42,6 +42,16 @@ QStringList described(const QVector<StyleSheetFinding> &findings)
 // A theme of "name=value" entries.
 using Theme = QStringList;
 
+// The tool writes text, whose lines end in CR LF on Windows.
+QString textOf(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
+    return text;
+}
+
 struct Run
 {
     int exitCode = -1;
@@ -61,8 +71,8 @@ Run runTool(const QStringList &arguments, const QByteArray &input = QByteArray()
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
+    run.output = textOf(process.readAllStandardOutput());
+    run.errors = textOf(process.readAllStandardError());
     return run;
 }
 
@@ -743,7 +753,7 @@ void tst_StyleSheetCheck::baseline()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), exitCode);
     if (!output.isEmpty())
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output);
+        QCOMPARE(textOf(process.readAllStandardOutput()), output);
 }
 
 // What Qt itself says while it reads a sheet names the file; a report saved whole reads back as
