@@ -156,7 +156,7 @@ void tst_BenchTheme::engineShare()
 
         timer.start();
         QString sheet;
-        for (const QString &part : qAsConst(parts))
+        for (const QString &part : std::as_const(parts))
             sheet += part;
         compose += timer.nsecsElapsed();
 

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-// Resolution as the theme engine is specified, written plainly: each collected reference in turn,
+// Resolution as the theme engine defines it, written plainly: each collected reference in turn,
 // replaced everywhere in the whole text. The engine must give the same result, faster.
 inline TavTheme::Resolution sequentialResolve(const QRegularExpression &pattern,
                                               const QString &text,
@@ -35,7 +35,7 @@ inline TavTheme::Resolution sequentialResolve(const QRegularExpression &pattern,
         }
         result.text.replace(reference, value, Qt::CaseSensitive);
     }
-    for (const QString &reference : qAsConst(order)) {
+    for (const QString &reference : std::as_const(order)) {
         if (lookup(reference).isEmpty())
             result.missing.append(reference);
         if (refused.contains(reference))

@@ -350,7 +350,7 @@ void tst_Engine::hostileConfigurations()
     engine.loadThemeConfig(writeConfig(bytes));
     if (variables == -2) {
         qint64 length = 0;
-        for (const QString &value : qAsConst(engine.values))
+        for (const QString &value : std::as_const(engine.values))
             length += value.size();
         QVERIFY(length <= TavTheme::maximumTableLength);
         QVERIFY(engine.values.size() > 17);
@@ -361,7 +361,7 @@ void tst_Engine::hostileConfigurations()
         QCOMPARE(recorder.texts(QtWarningMsg), warnings);
     }
     // Whatever the bytes, no reference survives in the table.
-    for (const QString &value : qAsConst(engine.values))
+    for (const QString &value : std::as_const(engine.values))
         QVERIFY(!engine.hasReference(value) || value.contains(QChar::ReplacementCharacter));
 }
 
