@@ -383,23 +383,33 @@ QString ThemeFile::value(const QString &key) const
     if (value.userType() != QMetaType::QStringList)
         return value.toString();
     // Read the line as written: the key in its group ("General" for keys before any group).
-    QFile file(m_settings.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return value.toStringList().join(QLatin1String(", "));
-    const QString wanted
-        = m_settings.group().isEmpty() ? QStringLiteral("General") : m_settings.group();
-    QString group = QStringLiteral("General");
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2).trimmed();
-            continue;
+    if (!m_linesRead) {
+        m_linesRead = true;
+        QFile file(m_settings.fileName());
+        if (file.open(QIODevice::ReadOnly)) {
+            QString group = QStringLiteral("General");
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (const QString &raw : lines) {
+                const QString line = raw.trimmed();
+                if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+                    group = line.mid(1, line.size() - 2).trimmed();
+                    continue;
+                }
+                const int equals = line.indexOf(QLatin1Char('='));
+                if (equals <= 0)
+                    continue;
+                // The first line of a key in its group is the one that counts.
+                const auto name = qMakePair(group, line.left(equals).trimmed());
+                if (!m_lines.contains(name))
+                    m_lines.insert(name, line.mid(equals + 1).trimmed());
+            }
         }
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (group == wanted && equals > 0 && line.left(equals).trimmed() == key)
-            return line.mid(equals + 1).trimmed();
     }
+    const QString group
+        = m_settings.group().isEmpty() ? QStringLiteral("General") : m_settings.group();
+    const auto line = m_lines.constFind(qMakePair(group, key));
+    if (line != m_lines.cend())
+        return line.value();
     return value.toStringList().join(QLatin1String(", "));
 }
 

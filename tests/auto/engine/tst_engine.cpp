@@ -6,6 +6,9 @@
 #include "tavskin_p.h"
 #include "tavthemeengine_p.h"
 
+#include <QtCore/private/qabstractfileengine_p.h>
+#include <QtCore/private/qfsfileengine_p.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QMetaMethod>
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void hostileConfigurations();
     void legacyDoublingChainEnds();
     void valuesAsWritten();
+    void themeFileReadOnce();
     void iniReading_data();
     void iniReading();
     void bounds_data();
@@ -402,6 +406,97 @@ void tst_Engine::valuesAsWritten()
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
     QCOMPARE(values, expected);
+}
+
+namespace {
+
+// Counts how often the files under one directory are opened, by Qt's reader and by the engine.
+class OpenCounter : public QAbstractFileEngineHandler
+{
+public:
+    explicit OpenCounter(const QString &directory)
+        : m_directory(directory + QLatin1Char('/'))
+    {
+    }
+
+    QAbstractFileEngine *create(const QString &fileName) const override
+    {
+        return fileName.startsWith(m_directory) ? new Engine(fileName, &opens) : nullptr;
+    }
+
+    mutable int opens = 0;
+
+private:
+    class Engine : public QFSFileEngine
+    {
+    public:
+        Engine(const QString &fileName, int *opens)
+            : QFSFileEngine(fileName)
+            , m_opens(opens)
+        {
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+        bool open(QIODevice::OpenMode mode, std::optional<QFile::Permissions> permissions) override
+        {
+            ++*m_opens;
+            return QFSFileEngine::open(mode, permissions);
+        }
+#else
+        bool open(QIODevice::OpenMode mode) override
+        {
+            ++*m_opens;
+            return QFSFileEngine::open(mode);
+        }
+#endif
+
+    private:
+        int *m_opens;
+    };
+
+    QString m_directory;
+};
+
+} // namespace
+
+// A value with a comma is read as written from the file's lines, which are read once per load,
+// not once per such value.
+void tst_Engine::themeFileReadOnce()
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](int values) {
+        const QString path = dir.filePath(QStringLiteral("commas%1.ini").arg(values));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            for (int i = 0; i < values; ++i)
+                file.write(QStringLiteral("[G%1]\r\nfamily%1=Noto Sans, Arial %1\r\n")
+                               .arg(i)
+                               .toLatin1());
+        }
+        return path;
+    };
+    const QString one = write(1);
+    const QString many = write(50);
+    const auto pattern = TavTheme::newReferencePattern();
+    const auto opens = [&](const QString &path, bool legacy) {
+        OpenCounter counter(dir.path());
+        ThemeTable values;
+        if (legacy) {
+            TavLegacyTheme::loadConfig(values, *pattern, path);
+        } else {
+            TavTheme::Engine engine;
+            engine.loadThemeConfig(path);
+            values = engine.values;
+        }
+        return qMakePair(counter.opens, values.value(QStringLiteral("family0")));
+    };
+    for (const bool legacy : {false, true}) {
+        const auto few = opens(one, legacy);
+        const auto lots = opens(many, legacy);
+        QCOMPARE(few.second, QStringLiteral("Noto Sans, Arial 0"));
+        QCOMPARE(lots.second, QStringLiteral("Noto Sans, Arial 0"));
+        QVERIFY2(few.first > 0, "the counter sees the file opened");
+        QCOMPARE(lots.first, few.first);
+    }
 }
 
 void tst_Engine::iniReading_data()
