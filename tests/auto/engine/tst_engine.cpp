@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void composedSheetIsInstalled();
     void composedSheetsOneByOne_data();
     void composedSheetsOneByOne();
+    void unresolvedInInstalledSheet_data();
+    void unresolvedInInstalledSheet();
     void sourceMap_data();
     void sourceMap();
     void messageCapture();
@@ -468,9 +471,8 @@ void tst_Engine::themeFileReadOnce()
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
             for (int i = 0; i < values; ++i)
-                file.write(QStringLiteral("[G%1]\r\nfamily%1=Noto Sans, Arial %1\r\n")
-                               .arg(i)
-                               .toLatin1());
+                file.write(
+                    QStringLiteral("[G%1]\r\nfamily%1=Noto Sans, Arial %1\r\n").arg(i).toLatin1());
         }
         return path;
     };
@@ -578,6 +580,10 @@ void tst_Engine::bounds_data()
     for (const QString &kind : {QStringLiteral("skin"), QStringLiteral("legacy")}) {
         QTest::newRow(qPrintable(kind + QStringLiteral(": a shrinking replacement past the bound")))
             << kind << oversized + QStringLiteral("@{v}") << QStringLiteral("x") << limit + 11
+            << QStringList();
+        // One that keeps the length never grows the text, however long it is.
+        QTest::newRow(qPrintable(kind + QStringLiteral(": one of the same length past the bound")))
+            << kind << oversized + QStringLiteral("@{v}") << QStringLiteral("1234") << limit + 14
             << QStringList();
         QTest::newRow(qPrintable(kind + QStringLiteral(": a growing one refused, and named")))
             << kind << QStringLiteral("@{v}").repeated(17) << big << 17 * 4
@@ -788,6 +794,96 @@ void tst_Engine::composedSheetsOneByOne()
     MessageRecorder whole;
     QCOMPARE(TavTheme::joinedText(sheets), engine.resolveStyleSheet(joined));
     QCOMPARE(whole.texts(QtWarningMsg), messages.filter(QStringLiteral("some keys")));
+}
+
+void tst_Engine::unresolvedInInstalledSheet_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("value"); // of v, when not empty
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("warnings"); // %1: the directory of the sheets
+    QTest::addColumn<bool>("afterApplies");
+
+    const QString before = QStringLiteral("QLabel#before { color: #010203; }\r\n");
+    const QString after = QStringLiteral("QLabel#after { color: #040506; }\r\n");
+    const QString stays = QStringLiteral("where Qt's style-sheet parser cannot read it");
+    QTest::newRow("a theme cycle")
+        << QByteArray("a=@b\r\nb=@{a}\r\nc=#111111\r\n") << QString()
+        << QStringList {before,
+                        QStringLiteral("QLabel#x { color: @c; }\r\nQLabel#y {\r\n"
+                                       "  color: @{a}; }\r\n")
+                            + after}
+        << QStringList {leftoverWarning + QStringLiteral(" (\"a\", \"b\")"),
+                        leftoverWarning + QStringLiteral(" (\"@{a}\")"),
+                        QStringLiteral("theme reference \"@{a}\" stays unresolved in the installed "
+                                       "style sheet at \"%1/1.qss:3:10\" ")
+                            + stays}
+        << false;
+    QTest::newRow("the style sheet's bound")
+        << QByteArray() << QString(1 << 20, QLatin1Char('v'))
+        << QStringList {before + QStringLiteral("QLabel#x { border: 0px; }\r\n")
+                        + QStringLiteral("QLabel#y { color: @v; }\r\n").repeated(17) + after}
+        << QStringList {QStringLiteral("theme reference \"@v\" is not replaced: the style sheet "
+                                       "would grow past 16777216 characters"),
+                        QStringLiteral("theme reference \"@v\" stays unresolved in the installed "
+                                       "style sheet at \"%1/0.qss:3:19\" ")
+                            + stays}
+        << true;
+    // In a comment, a string or an image path a reference does Qt's parser no harm.
+    QTest::newRow("where it does no harm")
+        << QByteArray("c=#111111\r\n") << QString()
+        << QStringList {before
+                        + QStringLiteral("/* @m */ QLabel#x { image: url(:/x@m.png); }\r\n"
+                                         "QLabel[text=\"@m\"] { color: @c; }\r\n")
+                        + after}
+        << QStringList {leftoverWarning + QStringLiteral(" (\"@m\")")} << true;
+}
+
+// Qt's parser loses a reference left in the installed sheet ("@{name}" takes every rule after it
+// with it); the engine says which reference, and where it stands.
+void tst_Engine::unresolvedInInstalledSheet()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, value);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, afterApplies);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const QString &source : std::as_const(sources)) {
+        paths.append(dir.filePath(QStringLiteral("%1.qss").arg(paths.size())));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source.toUtf8());
+    }
+    TavTheme::Engine engine;
+    MessageRecorder recorder;
+    if (!config.isEmpty())
+        engine.loadThemeConfig(writeConfig(config));
+    if (!value.isEmpty())
+        engine.values.insert(QStringLiteral("v"), value);
+    const QString installed = TavTheme::joinedText(engine.composeStyleSheets(paths));
+    QStringList expected;
+    for (const QString &warning : std::as_const(warnings))
+        expected.append(warning.contains(QLatin1String("%1")) ? warning.arg(dir.path()) : warning);
+    QCOMPARE(recorder.texts(QtWarningMsg), expected);
+
+    // What Qt makes of it: the rule before applies; the one after only if Qt read that far.
+    MessageRecorder qt;
+    qApp->setStyleSheet(installed);
+    QLabel first;
+    first.setObjectName(QStringLiteral("before"));
+    QLabel last;
+    last.setObjectName(QStringLiteral("after"));
+    first.ensurePolished();
+    last.ensurePolished();
+    QCOMPARE(first.palette().color(QPalette::WindowText), QColor(0x01, 0x02, 0x03));
+    QCOMPARE(last.palette().color(QPalette::WindowText) == QColor(0x04, 0x05, 0x06), afterApplies);
+    QCOMPARE(
+        qt.texts(QtWarningMsg).contains(QStringLiteral("Could not parse application stylesheet")),
+        !afterApplies);
+    qApp->setStyleSheet(QString());
 }
 
 void tst_Engine::sourceMap_data()
