@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "messagerecorder.h"
+#include "passloader.h"
+#include "sequentialresolver.h"
 #include "tavresource.h"
 #include "tavresource_p.h"
 #include "tavskin.h"
@@ -10,7 +12,9 @@
 #include <QtCore/private/qfsfileengine_p.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -50,6 +54,10 @@ private Q_SLOTS:
     void iniReading();
     void bounds_data();
     void bounds();
+    void resolverSeeds_data();
+    void resolverSeeds();
+    void passScheduling_data();
+    void passScheduling();
     void messageContext();
 
     void loadFile();
@@ -106,18 +114,8 @@ QString tst_Engine::writeConfig(const QByteArray &bytes)
 void tst_Engine::verifySourceMap(const QString &source, const QString &resolved,
                                  const QVector<TavTheme::Replacement> &replacements)
 {
-    int resolvedAt = 0;
-    int sourceAt = 0;
-    for (const TavTheme::Replacement &r : replacements) {
-        QVERIFY(r.resolvedStart >= resolvedAt && r.sourceStart >= sourceAt);
-        QVERIFY(r.resolvedLength >= 0 && r.sourceLength >= 0);
-        QCOMPARE(r.resolvedStart - resolvedAt, r.sourceStart - sourceAt);
-        QCOMPARE(resolved.mid(resolvedAt, r.resolvedStart - resolvedAt),
-                 source.mid(sourceAt, r.sourceStart - sourceAt));
-        resolvedAt = r.resolvedStart + r.resolvedLength;
-        sourceAt = r.sourceStart + r.sourceLength;
-    }
-    QCOMPARE(resolved.mid(resolvedAt), source.mid(sourceAt));
+    const QString fault = sourceMapFault(source, resolved, replacements);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_Engine::initTestCase()
@@ -609,6 +607,78 @@ void tst_Engine::bounds()
     }
     QCOMPARE(sheet.size(), expectedSize);
     QCOMPARE(recorder.texts(QtWarningMsg), warnings);
+}
+
+// The resolver fuzzer's seeds, each a case the engine's one-pass or sequential road once got
+// wrong or that tells the two apart, against the plain sequential form.
+void tst_Engine::resolverSeeds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    const QDir seeds(QStringLiteral(TAV_RESOLVER_SEEDS));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 6);
+    for (const QString &name : names) {
+        QFile file(seeds.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
+}
+
+void tst_Engine::resolverSeeds()
+{
+    QFETCH(QByteArray, input);
+    const auto pattern = TavTheme::newReferencePattern();
+    const QString difference = differenceFromSequential(*pattern, ResolverInput::decode(input));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_Engine::passScheduling_data()
+{
+    QTest::addColumn<QByteArray>("config");
+
+    QDir fixtures(QFileInfo(fixture("empty.ini")).absolutePath());
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+        QFile file(fixtures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
+    QFile builtIn(QStringLiteral(":/theme/morvela.ini"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QTest::newRow("the built-in theme") << builtIn.readAll();
+    // x is first defined with a reference, then plainly: b and w read x before or after its
+    // resolved value overwrites the plain one, as the passes meet them (b in the second pass,
+    // after x; w in the first, before x).
+    QTest::newRow("an entry before and one after an overwritten value")
+        << QByteArray("[A]\r\nx=@{d}R\r\n[B]\r\nx=P\r\nb=@{c}@{x}\r\nc=@{d}\r\nd=D\r\n"
+                      "w=@{c}@{x}\r\n");
+    QTest::newRow("a chain against name order")
+        << QByteArray("a=@b\r\nb=@c\r\nc=@d\r\nd=@e\r\ne=E\r\nf=@a@c\r\n");
+    QTest::newRow("a diamond and a cycle")
+        << QByteArray("top=@l@r\r\nl=@base\r\nr=@{base}!\r\nbase=B\r\np=@q\r\nq=@p\r\n"
+                      "n=@p@base\r\n");
+}
+
+// The engine schedules the resolution passes without running them; the result is theirs.
+void tst_Engine::passScheduling()
+{
+    QFETCH(QByteArray, config);
+    const QString path = writeConfig(config);
+    const auto pattern = TavTheme::newReferencePattern();
+    const PassLoad passes = PassLoad::load(*pattern, path);
+
+    TavTheme::MessageCapture capture;
+    TavTheme::Engine engine;
+    engine.loadThemeConfig(path);
+    QCOMPARE(engine.values, passes.values);
+    QString leftover;
+    if (!passes.dropped.isEmpty())
+        QDebug(&leftover) << leftoverWarning << TavTheme::MessageList {passes.dropped};
+    QStringList warnings;
+    for (const TavTheme::MessageCapture::Message &message : capture.messages()) {
+        if (message.text.startsWith(QLatin1String(leftoverWarning)))
+            warnings.append(message.text);
+    }
+    QCOMPARE(warnings, leftover.isEmpty() ? QStringList() : QStringList {leftover.trimmed()});
 }
 
 void tst_Engine::messageContext()
