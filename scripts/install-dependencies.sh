@@ -54,9 +54,9 @@ fi
 # clang with libFuzzer and the sanitizer runtimes.
 [ "$fuzz" = 1 ] && packages+=(clang libclang-rt-14-dev llvm)
 # MinGW-w64 (the POSIX thread model, which Qt's build needs), the tools Qt's cross build runs on
-# the host, and Wine to run what it builds.
+# the host (dpkg-source unpacks Debian's Qt sources), and Wine to run what it builds.
 [ "$windows" = 1 ] && packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 python3 perl
-    dpkg-dev xz-utils)
+    make dpkg-dev xz-utils)
 # The page check drives Chromium from Python, through the browser's own debugging pipe.
 [ "$browser" = 1 ] && packages+=(chromium python3)
 

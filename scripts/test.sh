@@ -4,10 +4,23 @@
 # builds compared (installed stylesheet, the library's messages, the carried files) and installed
 # side by side, the benchmarks of both (reported, not asserted), the Qt 5 suite again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, the race of TavSkin::instance()
-# under ThreadSanitizer, and each fuzz target for a bounded time. Ends with each stage's time.
+# under ThreadSanitizer, each fuzz target for a bounded time, and the Windows stage: the suite
+# on TavResource.dll for Windows x64 under Wine and the Windows build compared with the Linux
+# one. Ends with each stage's time.
+#   ./scripts/test.sh             everything
+#   ./scripts/test.sh --windows   the Windows stage alone
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
+windows_only=0
+case "${1:-}" in
+"") ;;
+--windows) windows_only=1 ;;
+*)
+    echo "usage: test.sh [--windows]" >&2
+    exit 2
+    ;;
+esac
 
 timings=()
 stage_name=""
@@ -22,10 +35,16 @@ stage() { # <name>: ends the running stage and starts the next
     return 0
 }
 
-configure_and_build() { # <build dir> <cmake options...>
-    local build="$1"; shift
-    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON "$@" >/dev/null
-    cmake --build "$build" -j "$jobs"
+configure_and_build() { # <build dir> <cmake options...> [--target <targets...>]
+    local build="$1" options=() targets=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && targets=("$@")
+    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON "${options[@]}" >/dev/null
+    cmake --build "$build" -j "$jobs" "${targets[@]}"
 }
 
 cache_value() { # <build dir> <variable>
@@ -34,6 +53,81 @@ cache_value() { # <build dir> <variable>
 
 # The gallery page's check in headless Chromium runs in every suite: a missing browser fails.
 export TAV_REQUIRE_BROWSER=1
+
+# capture <dir> <tag> <preview> <checker> [<runner...>]
+# What two builds must have alike: the preview's installed stylesheet, the library's messages,
+# the carried files with their storage, the preview's report and the checker's findings in
+# every carried sheet, written to <dir>/<what>-<tag>.<ext>. A runner (the Windows build's run
+# script) runs the programs; their text output then ends its lines in CR LF, read as LF.
+capture() {
+    local dir="$1" tag="$2" preview="$3" checker="$4"
+    shift 4
+    local line_ends=(cat)
+    [ $# -gt 0 ] && line_ends=(sed 's/\r$//')
+    QT_QPA_PLATFORM=offscreen "$@" "$preview" --output "$dir/preview-$tag.png" \
+        --write-stylesheet "$dir/stylesheet-$tag.qss" --write-messages "$dir/messages-$tag.txt" \
+        --write-resources "$dir/resources-$tag.txt" 2>/dev/null |
+        "${line_ends[@]}" | grep -v '^rendered: ' >"$dir/report-$tag.txt"
+    QT_QPA_PLATFORM=offscreen "$@" "$checker" --all --json | "${line_ends[@]}" \
+        >"$dir/findings-$tag.json"
+}
+
+# compare_captures <dir> <tag a> <tag b> <name a> <name b>: fails unless every capture is the same
+compare_captures() {
+    local dir="$1" a b name different=0
+    sha256sum "$dir/stylesheet-$2.qss" "$dir/stylesheet-$3.qss"
+    for name in stylesheet.qss messages.txt resources.txt report.txt findings.json; do
+        a="$dir/${name%.*}-$2.${name##*.}"
+        b="$dir/${name%.*}-$3.${name##*.}"
+        if cmp -s "$a" "$b"; then
+            echo "the same under $4 and $5: ${name%.*} ($(grep -c '' "$a") lines)"
+        else
+            echo "differs between $4 and $5: ${name%.*}"
+            diff "$a" "$b" | head -n 40 || true
+            different=1
+        fi
+    done
+    [ "$different" -eq 0 ]
+}
+
+windows_stage() {
+    stage "Qt 5.15.8 for Windows x64 (built once per machine, then cached)"
+    local qt_windows build="$root/build-windows"
+    qt_windows="$(python3 "$root/scripts/qt-windows.py" --jobs "$jobs")"
+
+    stage "tests under Wine (TavResource.dll for Windows x64, Qt 5)"
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-mingw.cmake" \
+        -DTAV_QT_WINDOWS_PREFIX="$qt_windows"
+    ctest --test-dir "$build" --label-exclude benchmark --output-on-failure -j "$jobs"
+    x86_64-w64-mingw32-objdump -p "$build/bin/TavResource.dll" |
+        sed -n -E 's/^\s+DLL Name: /imports: /p; s/^\s+\[ *[0-9]+\] ([_A-Za-z].*)/exports: \1/p'
+
+    stage "Linux and Windows compared: installed stylesheet, messages, carried files, checker findings"
+    if [ "$windows_only" = 1 ]; then
+        configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DTAVRESOURCE_QT_MAJOR_VERSION=5 --target tavskin-preview tavqss-check
+    fi
+    local compare="$root/build-compare-windows"
+    rm -rf "$compare"
+    mkdir -p "$compare"
+    capture "$compare" linux "$root/build/apps/tavskin-preview/tavskin-preview" \
+        "$root/build/apps/tavqss-check/tavqss-check"
+    # Qt for Windows's offscreen platform reads the fonts of one directory: the carried ones.
+    QT_QPA_FONTDIR="$root/resources/font" capture "$compare" windows \
+        "$build/bin/tavskin-preview.exe" "$build/bin/tavqss-check.exe" "$build/run"
+    compare_captures "$compare" linux windows Linux Windows
+}
+
+if [ "$windows_only" = 1 ]; then
+    stage "dependencies"
+    "$root/scripts/install-dependencies.sh" --windows
+    windows_stage
+    stage ""
+    echo "== time per stage"
+    printf '%s\n' "${timings[@]}"
+    exit 0
+fi
 
 stage "dependencies"
 "$root/scripts/install-dependencies.sh" --all
@@ -51,33 +145,11 @@ stage "Qt 5 and Qt 6 compared: installed stylesheet, messages, carried files, ch
 compare="$root/build-compare"
 rm -rf "$compare"
 mkdir -p "$compare"
-for qt in 5 6; do
-    build="$root/build"
-    [ "$qt" = 6 ] && build="$root/build-qt6"
-    QT_QPA_PLATFORM=offscreen "$build/apps/tavskin-preview/tavskin-preview" \
-        --output "$compare/preview.png" --write-stylesheet "$compare/stylesheet-qt$qt.qss" \
-        --write-messages "$compare/messages-qt$qt.txt" \
-        --write-resources "$compare/resources-qt$qt.txt" 2>/dev/null |
-        grep -v '^rendered: ' >"$compare/report-qt$qt.txt"
-    # What Qt's own parser finds in every carried sheet, as the checker of each build reports it.
-    checker="$build/apps/tavqss-check/tavqss-check"
-    [ "$qt" = 6 ] && checker="$checker-qt6"
-    QT_QPA_PLATFORM=offscreen "$checker" --all --json >"$compare/findings-qt$qt.json"
-done
-sha256sum "$compare/stylesheet-qt5.qss" "$compare/stylesheet-qt6.qss"
-compared=0
-for name in stylesheet.qss messages.txt resources.txt report.txt findings.json; do
-    a="$compare/${name%.*}-qt5.${name##*.}"
-    b="$compare/${name%.*}-qt6.${name##*.}"
-    if cmp -s "$a" "$b"; then
-        echo "the same under Qt 5 and Qt 6: ${name%.*} ($(grep -c '' "$a") lines)"
-    else
-        echo "differs between Qt 5 and Qt 6: ${name%.*}"
-        diff "$a" "$b" | head -n 40 || true
-        compared=1
-    fi
-done
-[ "$compared" -eq 0 ]
+capture "$compare" qt5 "$root/build/apps/tavskin-preview/tavskin-preview" \
+    "$root/build/apps/tavqss-check/tavqss-check"
+capture "$compare" qt6 "$root/build-qt6/apps/tavskin-preview/tavskin-preview" \
+    "$root/build-qt6/apps/tavqss-check/tavqss-check-qt6"
+compare_captures "$compare" qt5 qt6 "Qt 5" "Qt 6"
 
 stage "Qt 5 and Qt 6 packages installed side by side, a client built against each"
 side="$root/build-side-by-side"
@@ -138,6 +210,8 @@ TSAN_OPTIONS="halt_on_error=1:suppressions=$root/tests/sanitizers/tsan.supp" \
 
 stage "fuzzing (Qt 5)"
 "$root/scripts/fuzz.sh" 15
+
+windows_stage
 
 stage ""
 echo "== time per stage"

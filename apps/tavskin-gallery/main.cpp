@@ -260,14 +260,18 @@ QString legend()
                "drawn by Qt from the carried sheets, in each state its rules style. The pictures "
                "that the sheets name belong to other modules of the client: a grey box with a "
                "cross stands in for each, at the size the declarations give (16 by 16 where they "
-               "give none): "
+               "give none), with its file name on it where it is wide enough: "
                "%1 normal, %2 hover, %3 pressed, %4 disabled, %5 checked or selected, as the "
                "words of the file name say. <span class=\"ground\" style=\"background: "
                "repeating-conic-gradient(#dcdcdc 0 25%, #fff 0 50%) 0 0 / 16px 16px\"></span>"
-               "White and grey squares show through where a look paints no ground of its own. "
-               "Under each picture: its state, and for each rule it shows the "
+               "White and grey squares show through where a look paints no ground of its own; a "
+               "look whose text is light is drawn on <span class=\"ground\" style=\"background: "
+               "repeating-conic-gradient(#3a3a3a 0 25%, #2a2a2a 0 50%) 0 0 / 16px 16px\"></span>"
+               "dark squares, and a note names text that stays hard to read. A state that looks "
+               "exactly like normal says \"same as normal\". Under each picture: its state, and for each rule it shows the "
                "selector, file:line and the declarations as written (search finds them too); a "
-               "rule that changes no pixel of the picture is marked, with the reason where known."
+               "rule that changes no pixel of the picture (the gallery draws it again without the rule) "
+               "is marked, with the reason where known."
                "</div>\n")
         .arg(box("#B8B8B8", "#606060", false), box("#979797", "#4A4A4A", false),
              box("#767676", "#3A3A3A", false), box("#DEDEDE", "#B4B4B4", false),
@@ -449,6 +453,7 @@ int main(int argc, char *argv[])
             if (i == 0)
                 normal = picture;
             report.images.append({picture.size(), picture == normal});
+            report.idle.append(TavLooks::idleRules(look, i, picture));
             if (!picture.save(file, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;

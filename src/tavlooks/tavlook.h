@@ -14,6 +14,10 @@
 // from what a group of selectors names (classes, object names, style switches, states and
 // sub-controls), drawn once per state that its rules style.
 
+namespace TavTheme {
+struct ComposedSheet;
+}
+
 /// One picture of a look: the tree in one state.
 struct TavLookImage
 {
@@ -70,8 +74,11 @@ struct TavLook
 namespace TavLooks {
 
 /// Every look of the stylesheets that the loaded library carries, and of the stock widgets, in
-/// the index's order. Reads the sheets through their ":/" paths.
+/// the index's order. Reads the sheets through their ":/" paths, the composed ones as the theme
+/// engine composes them for the installed stylesheet.
 QVector<TavLook> all();
+/// The same with the composed sheets @p composed, one by one, references replaced.
+QVector<TavLook> all(const QVector<TavTheme::ComposedSheet> &composed);
 
 /// Every picture that a carried stylesheet names, with the size a declaration gives it.
 QVector<TavNamedPicture> pictures();
@@ -83,6 +90,14 @@ TavLook screenLook(const QString &path, const QString &text);
 /// Draws picture @p image of @p look at a device pixel ratio of 1. Needs the application-wide
 /// stylesheet installed and the pictures standing in (TavStandIns).
 QImage render(const TavLook &look, int image);
+
+/// The rules of picture @p image of @p look that change none of its pixels (@p drawn, as render()
+/// draws it): each selector is taken out of the sheet in turn and the picture drawn again. Maps
+/// each such selector to the reason where it is known, or an empty string.
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn);
+
+/// @p text without the selector @p selector (its rule goes when it was the rule's only one).
+QString withoutSelector(const QString &text, const TavSelector &selector);
 
 /// What a screen sets to bring back the stock looks that the application-wide stylesheet
 /// changes: the third picture of the stock widgets.

@@ -3,6 +3,8 @@
 
 #include "tavlooktree_p.h"
 
+#include <tavthemeengine_p.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -487,12 +490,7 @@ namespace TavLooks {
 
 const QStringList &composedSheets()
 {
-    static const QStringList sheets = {
-        QStringLiteral(":/qss/global.qss"),
-        Catalogue,
-        QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
-        QStringLiteral(":/qss/global_im.qss"),
-    };
+    static const QStringList sheets = TavTheme::composedStyleSheetPaths();
     return sheets;
 }
 
@@ -529,19 +527,25 @@ QString restoringSheet()
 
 QVector<TavLook> all()
 {
-    // The composed sheets as the theme installed them, theme references replaced: the installed
-    // stylesheet is their texts joined, in order.
+    QVector<TavTheme::ComposedSheet> sheets;
+    {
+        // What the theme says about itself, applyTheme() has already said.
+        const TavTheme::MessageCapture quiet;
+        TavTheme::Engine engine;
+        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        sheets = engine.composeStyleSheets();
+    }
+    return all(sheets);
+}
+
+QVector<TavLook> all(const QVector<TavTheme::ComposedSheet> &sheets)
+{
+    // Each composed sheet as the installed stylesheet holds it, theme references replaced.
     QMap<QString, TavLookSheet> composed;
-    const QString installed = qApp->styleSheet();
-    int offset = 0;
-    for (const QString &path : composedSheets()) {
-        const TavLookSheet file = TavLookSheet::load(path);
-        QString text = file.text;
-        if (QStringView(installed).mid(offset, text.size()) == text)
-            offset += text.size();
-        else if (path == composedSheets().constLast() && offset > 0)
-            text = installed.mid(offset);
-        composed.insert(path, text == file.text ? file : TavLookSheet::read(path, text));
+    QStringList paths;
+    for (const TavTheme::ComposedSheet &sheet : sheets) {
+        composed.insert(sheet.path, TavLookSheet::read(sheet.path, sheet.text));
+        paths.append(sheet.path);
     }
 
     LookList looks;
@@ -549,7 +553,7 @@ QVector<TavLook> all()
     const TavLookSheet catalogue = composed.value(Catalogue);
     addCatalogue(&looks, catalogue, QStringLiteral("PropertyStyle_Morvela"), CatalogueGroup,
                  QStringLiteral("catalogue-"), QString());
-    for (const QString &path : composedSheets()) {
+    for (const QString &path : qAsConst(paths)) {
         if (path != Catalogue)
             addRules(&looks, composed.value(path));
     }
@@ -560,7 +564,7 @@ QVector<TavLook> all()
         if (look.group == CatalogueGroup)
             ordered.append(look);
     }
-    for (const QString &path : composedSheets()) {
+    for (const QString &path : qAsConst(paths)) {
         for (const TavLook &look : made) {
             if (look.group == RulesGroup && look.file == path)
                 ordered.append(look);
@@ -639,6 +643,134 @@ TavLook screenLook(const QString &path, const QString &text)
     return list.looks().constFirst();
 }
 
+QString withoutSelector(const QString &text, const TavSelector &selector)
+{
+    int start = 0;
+    for (int n = 1; n < selector.line && start >= 0; ++n) {
+        start = text.indexOf(QLatin1Char('\n'), start);
+        if (start >= 0)
+            ++start;
+    }
+    const int brace = start < 0 ? -1 : text.indexOf(QLatin1Char('{'), start);
+    if (brace < 0)
+        return text;
+    // The rule's selectors: from the start of its line, or the end of a rule before it there.
+    const int before = text.lastIndexOf(QLatin1Char('}'), brace);
+    if (before >= start)
+        start = before + 1;
+    const TavLookSheet rule
+        = TavLookSheet::read(QString(), text.mid(start, brace - start) + QStringLiteral("{}"));
+    QStringList kept;
+    bool found = false;
+    for (const TavSheetRule &read : rule.rules) {
+        for (const TavSelector &other : read.selectors) {
+            if (!found && other.text == selector.text)
+                found = true;
+            else
+                kept.append(other.text);
+        }
+    }
+    if (!found)
+        return text;
+    if (!kept.isEmpty())
+        return text.left(start) + QLatin1Char('\n') + kept.join(QStringLiteral(",\n"))
+            + QLatin1Char(' ') + text.mid(brace);
+    const int end = text.indexOf(QLatin1Char('}'), brace);
+    return text.left(start) + text.mid(end < 0 ? text.size() : end + 1);
+}
+
+namespace {
+
+// Why a rule changes nothing, where Qt's engine is known to pass it by.
+QStringList writtenDeclarations(const TavLook &look, const TavSelector &selector)
+{
+    QStringList texts;
+    for (const TavWrittenDeclaration &declaration : tavDeclarationsAt(look.text, selector.line))
+        texts.append(declaration.text);
+    return texts;
+}
+
+QString idleReason(const TavLook &look, const TavSelector &selector, const QStringList &shown)
+{
+    const TavSelectorPart last = selector.parts.value(selector.parts.size() - 1);
+    const QStringList declarations = writtenDeclarations(look, selector);
+    for (const TavSelector &other : look.selectors) {
+        if (other.text != selector.text && shown.contains(other.text)
+            && writtenDeclarations(look, other) == declarations)
+            return QStringLiteral("it sets what %1, which this picture also shows, sets").arg(other.text);
+    }
+    // Values that a widget draws without them.
+    static const QRegularExpression neutral(QStringLiteral(
+        "^(border(-\\w+)?: (none|0(px)?)|background(-color)?: (transparent|none)|outline: "
+        "(none|0(px)?)|(padding|margin)(-\\w+)?: 0(px)?|border-image: none|image: none)$"));
+    if (!declarations.isEmpty()
+        && std::all_of(declarations.cbegin(), declarations.cend(),
+                       [](const QString &d) { return neutral.match(d.toLower()).hasMatch(); }))
+        return QStringLiteral("its values (%1) are what the widget draws without it here")
+            .arg(declarations.join(QStringLiteral("; ")));
+    if (last.subControl == QLatin1String("item") && last.className == QLatin1String("QComboBox")
+        && std::any_of(look.selectors.cbegin(), look.selectors.cend(), [](const TavSelector &s) {
+               return s.parts.size() > 1 && s.parts.constLast().subControl == QLatin1String("item")
+                   && s.parts.constLast().className.contains(QLatin1String("View"));
+           }))
+        return QStringLiteral(
+            "QComboBox::item styles the items only while the combo box draws them with its own "
+            "delegate; the sheet's \"QComboBox QAbstractItemView::item\" rules need a "
+            "QStyledItemDelegate on the combo box, which the sample sets as the client must, and "
+            "then the list's rules draw the items instead");
+    for (int i = 0; i + 1 < selector.parts.size(); ++i) {
+        const TavSelectorPart &ancestor = selector.parts.at(i);
+        if (!ancestor.equals.isEmpty() && (last.className == QLatin1String("QScrollBar")
+                                           || last.className == QLatin1String("QAbstractItemView")))
+            return QStringLiteral(
+                "the widget Qt makes inside (a scroll bar, a list) takes its style when it is "
+                "made, before the client sets the property the selector tests on its container, "
+                "and Qt does not style it again when a parent's property changes: the rule draws "
+                "only when the container is made without a parent and given the property before "
+                "it is shown (code generated from .ui files makes it with its parent)");
+    }
+    return QString();
+}
+
+} // namespace
+
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn)
+{
+    QMap<QString, QString> idle;
+    if (look.kind == TavLook::Stock || image < 0 || image >= look.images.size())
+        return idle;
+    const bool onScreen = !look.screenSheet.isEmpty();
+    const QString installed = qApp->styleSheet();
+    const int at = onScreen ? -1 : installed.indexOf(look.text);
+    if (!onScreen && at < 0)
+        return idle;
+    for (const QString &text : look.images.at(image).selectors) {
+        const auto selector
+            = std::find_if(look.selectors.cbegin(), look.selectors.cend(),
+                           [&text](const TavSelector &s) { return s.text == text; });
+        if (selector == look.selectors.cend())
+            continue;
+        TavLook changed = look;
+        QString sheet = onScreen ? look.screenSheet : look.text;
+        for (auto it = selector; it != look.selectors.cend(); ++it) {
+            if (it->text == text)
+                sheet = withoutSelector(sheet, *it);
+        }
+        QImage redrawn;
+        if (onScreen) {
+            changed.screenSheet = sheet;
+            redrawn = render(changed, image);
+        } else {
+            qApp->setStyleSheet(installed.left(at) + sheet + installed.mid(at + look.text.size()));
+            redrawn = render(look, image);
+            qApp->setStyleSheet(installed);
+        }
+        if (redrawn == drawn)
+            idle.insert(text, idleReason(look, *selector, look.images.at(image).selectors));
+    }
+    return idle;
+}
+
 QImage render(const TavLook &look, int image)
 {
     if (look.kind == TavLook::Stock)
@@ -670,6 +802,8 @@ QStringList prepareApplication()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setCursorFlashTime(0);
+    // Dates and numbers as on every machine, whatever the user's locale (Windows has no "C").
+    QLocale::setDefault(QLocale::c());
     QStringList families;
     for (const char *path : {":/font/NotoSans-Regular.ttf", ":/font/NotoSans-Medium.ttf",
                              ":/font/NotoSans-SemiBold.ttf"}) {

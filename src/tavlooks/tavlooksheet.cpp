@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tavlooksheet.h"
 
+#include <tavthemeengine_p.h>
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -322,11 +324,10 @@ TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
 
 TavLookSheet TavLookSheet::load(const QString &path)
 {
-    QFile file(path);
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return read(path, QString::fromUtf8(bytes));
+    QString text;
+    QString error;
+    TavTheme::readSheet(path, &text, &error);
+    return read(path, text);
 }
 
 QVector<TavNamedPicture> TavLookSheet::pictures() const

@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <type_traits>
@@ -391,14 +392,18 @@ private:
 
 // What shows through where a look draws no ground: white and grey squares, so that white,
 // light grey and translucent grounds all stand out.
-void paintGround(QPainter *painter, const QRect &area)
+// Dark squares stand behind light text that the sheet gives no ground.
+const char *const DarkGround = "tavDarkGround";
+
+void paintGround(QPainter *painter, const QRect &area, bool dark)
 {
     constexpr int square = 16;
-    painter->fillRect(area, Qt::white);
+    painter->fillRect(area, dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(Qt::white));
+    const QColor second = dark ? QColor(0x3A, 0x3A, 0x3A) : QColor(0xDC, 0xDC, 0xDC);
     for (int y = area.top() - area.top() % square; y <= area.bottom(); y += square) {
         for (int x = area.left() - area.left() % square; x <= area.right(); x += square) {
             if ((x / square + y / square) % 2)
-                painter->fillRect(QRect(x, y, square, square) & area, QColor(0xDC, 0xDC, 0xDC));
+                painter->fillRect(QRect(x, y, square, square) & area, second);
         }
     }
 }
@@ -417,7 +422,7 @@ protected:
     {
         {
             QPainter painter(this);
-            paintGround(&painter, rect());
+            paintGround(&painter, rect(), property(DarkGround).toBool());
         }
         LookWidget<QWidget>::paintEvent(event);
     }
@@ -497,6 +502,52 @@ QPoint statePoint(QWidget *widget, const TavLookNode &node, QWidget **target)
     return widget->rect().center();
 }
 
+// The colour a brush mostly paints: its own, or a gradient's first stop.
+QColor colourOfBrush(const QBrush &brush)
+{
+    if (const QGradient *gradient = brush.gradient())
+        return gradient->stops().isEmpty() ? QColor() : gradient->stops().constFirst().second;
+    if (brush.style() == Qt::NoBrush)
+        return QColor(0, 0, 0, 0);
+    return brush.color();
+}
+
+qreal luminance(const QColor &colour)
+{
+    const auto channel = [](qreal c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast of two colours as readers of the web's guidelines know it: 1 to 21, text wants
+// 4.5, large text 3.
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a) + 0.05;
+    const qreal lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// The words of a camel-case name: "titleLabel" is "title", "label".
+QStringList wordsOf(const QString &name)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : name) {
+        if ((c.isUpper() && !word.isEmpty() && !word.at(word.size() - 1).isUpper()) || c == QLatin1Char('_')) {
+            words.append(word.toLower());
+            word.clear();
+        }
+        if (c != QLatin1Char('_'))
+            word += c;
+    }
+    if (!word.isEmpty())
+        words.append(word.toLower());
+    return words;
+}
+
 // The label of a look's picture file names: letters, digits and a few marks.
 QString fileNameOf(const QString &text)
 {
@@ -570,6 +621,14 @@ TavLookTree::TavLookTree(const TavLook &look)
                     node.content.insert(QStringLiteral("text"));
                 if (property.startsWith(QLatin1String("qproperty-")))
                     declaredProperties.append(qMakePair(parts.constLast().node, property.mid(10)));
+                // The colours of the normal state, which decide the ground it is drawn on.
+                if (!parts.constLast().part.states.isEmpty())
+                    continue;
+                if (property == QLatin1String("color"))
+                    node.textColour = declaration.colorValue();
+                else if (property == QLatin1String("background")
+                         || property == QLatin1String("background-color"))
+                    node.groundColour = colourOfBrush(declaration.brushValue());
             }
             for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
                 if (picture.property == QLatin1String("image") && !picture.path.isEmpty()) {
@@ -588,6 +647,8 @@ TavLookTree::TavLookTree(const TavLook &look)
         node.content.remove(QStringLiteral("text"));
     }
     resolveTypes();
+    nestInContainers();
+    chooseGround();
     for (const TavLookNode &node : qAsConst(m_nodes)) {
         if (node.content.contains(QStringLiteral("styled-items"))) {
             m_notes.append(QStringLiteral(
@@ -663,6 +724,124 @@ TavLookTree::TavLookTree(const TavLook &look)
                          };
                          return rank(a.image.state) < rank(b.image.state);
                      });
+}
+
+// A screen's sheet names its containers (a title bar, a content area that paint a ground) and the
+// widgets in them without saying which holds which: each widget goes into the container its name
+// shares a first word with ("titleLabel" into "titleWidget"), or else into the content area.
+void TavLookTree::nestInContainers()
+{
+    if (m_look.kind != TavLook::Screen)
+        return;
+    QVector<int> containers;
+    QVector<int> loose;
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        const TavLookNode &node = m_nodes.at(i);
+        if (node.parent >= 0)
+            continue;
+        const bool plain = node.type == QLatin1String("QWidget")
+            || node.type == QLatin1String("QFrame");
+        if (plain && !node.identity.objectName.isEmpty() && node.children.isEmpty()
+            && node.groundColour.isValid() && node.groundColour.alpha() > 0)
+            containers.append(i);
+        else if (!node.identity.objectName.isEmpty())
+            loose.append(i);
+    }
+    if (containers.isEmpty() || loose.isEmpty())
+        return;
+    static const QStringList contentWords = {
+        QStringLiteral("content"), QStringLiteral("main"), QStringLiteral("body"),
+        QStringLiteral("center"), QStringLiteral("central"),
+    };
+    int content = -1;
+    for (int container : qAsConst(containers)) {
+        const QStringList words = wordsOf(m_nodes.at(container).identity.objectName);
+        if (!words.isEmpty() && contentWords.contains(words.constFirst()))
+            content = container;
+    }
+    if (content < 0 && containers.size() == 1)
+        content = containers.constFirst();
+    QStringList placed;
+    for (int child : qAsConst(loose)) {
+        const QString first = wordsOf(m_nodes.at(child).identity.objectName).value(0);
+        int into = content;
+        for (int container : qAsConst(containers)) {
+            if (wordsOf(m_nodes.at(container).identity.objectName).value(0) == first)
+                into = container;
+        }
+        if (into < 0)
+            continue;
+        m_nodes[child].parent = into;
+        m_nodes[into].children.append(child);
+        placed.append(QStringLiteral("%1 in %2").arg(m_nodes.at(child).identity.objectName,
+                                                     m_nodes.at(into).identity.objectName));
+    }
+    if (!placed.isEmpty())
+        m_notes.append(QStringLiteral("the sheet does not say which widget holds which; the "
+                                      "sample puts each in the container its name suggests: %1")
+                           .arg(placed.join(QStringLiteral(", "))));
+}
+
+// Light text that no ground of the sheet's stands behind is drawn on dark squares; text that
+// stays hard to read is noted.
+void TavLookTree::chooseGround()
+{
+    const auto inherited = [this](int index, QColor TavLookNode::*colour, bool opaque) {
+        for (int up = index; up >= 0; up = m_nodes.at(up).parent) {
+            const QColor found = m_nodes.at(up).*colour;
+            if (found.isValid() && (!opaque || found.alpha() >= 128))
+                return qMakePair(up, found);
+        }
+        return qMakePair(-1, QColor());
+    };
+    // Where texts of both kinds stand on the gallery's ground, the more of them decide.
+    int light = 0;
+    int dark = 0;
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        if (!m_nodes.at(i).textColour.isValid())
+            continue;
+        const auto ground = inherited(i, &TavLookNode::groundColour, true);
+        if (ground.first >= 0 || m_nodes.at(i).popupOwner >= 0)
+            continue;
+        if (luminance(m_nodes.at(i).textColour) > 0.45)
+            ++light;
+        else
+            ++dark;
+    }
+    m_darkGround = light > dark;
+    const QColor host = m_darkGround ? QColor(0x32, 0x32, 0x32) : QColor(0xEE, 0xEE, 0xEE);
+    QStringList low;
+    for (int i = 0; i < m_nodes.size(); ++i) {
+        const TavLookNode &node = m_nodes.at(i);
+        // The widgets that show text in a colour of the sheet's: their own, or a pop-up list's
+        // that takes its combo box's.
+        const bool popupList = node.attach == QLatin1String("view");
+        if (!node.textColour.isValid() && !popupList)
+            continue;
+        const auto text = inherited(i, &TavLookNode::textColour, false);
+        if (!text.second.isValid())
+            continue;
+        const auto ground = inherited(i, &TavLookNode::groundColour, true);
+        // A pop-up's list stands on the style's own base colour unless the sheet gives one.
+        const bool inPopup = node.popupOwner >= 0
+            && (ground.first < 0 || m_nodes.at(ground.first).popupOwner < 0);
+        const QColor behind = inPopup ? QApplication::palette().color(QPalette::Base)
+            : ground.first >= 0       ? ground.second
+                                      : host;
+        const qreal ratio = contrast(text.second, behind);
+        if (ratio < 3.0)
+            low.append(QStringLiteral("%1 %2 on %3%4 (%5:1)")
+                           .arg(node.label, text.second.name(), behind.name(),
+                                inPopup            ? QStringLiteral(", the pop-up's own ground")
+                                    : ground.first < 0 ? QStringLiteral(", the gallery's ground")
+                                                       : QString())
+                           .arg(ratio, 0, 'f', 1));
+    }
+    if (m_darkGround)
+        m_notes.append(QStringLiteral("drawn on dark squares: its text is light and the sheet "
+                                      "gives it no ground"));
+    if (!low.isEmpty())
+        m_notes.append(QStringLiteral("low text contrast (below 3:1): %1").arg(low.join(QStringLiteral("; "))));
 }
 
 int TavLookTree::nodeFor(int parent, const TavSelectorPart &part)
@@ -1314,7 +1493,7 @@ QImage tavDrawLookHost(QWidget *host, const QVector<QWidget *> &popups)
     QImage result(canvas.size(), QImage::Format_RGB32);
     result.setDevicePixelRatio(1);
     QPainter painter(&result);
-    paintGround(&painter, result.rect());
+    paintGround(&painter, result.rect(), host->property(DarkGround).toBool());
     host->render(&painter, host->geometry().topLeft() - canvas.topLeft());
     for (QWidget *popup : popups)
         popup->render(&painter, popup->geometry().topLeft() - canvas.topLeft());
@@ -1325,13 +1504,28 @@ QImage TavLookTree::render(int image, const QString &screenSheet) const
 {
     const Picture &picture = m_pictures.at(image);
     QScopedPointer<QWidget> host(tavNewLookHost());
+    host->setProperty(DarkGround, m_darkGround);
     host->setStyleSheet(screenSheet);
     QMap<int, QVector<QWidget *>> widgets;
+    // A title bar above what else a screen holds, a bottom bar below it.
+    QVector<int> roots;
     for (int i = 0; i < m_nodes.size(); ++i) {
-        if (m_nodes.at(i).parent < 0) {
-            if (QWidget *widget = build(i, host.data(), &widgets))
-                host->layout()->addWidget(widget);
-        }
+        if (m_nodes.at(i).parent < 0)
+            roots.append(i);
+    }
+    const auto rank = [this](int node) {
+        static const QStringList top = {QStringLiteral("title"), QStringLiteral("top"),
+                                        QStringLiteral("header"), QStringLiteral("head")};
+        static const QStringList bottom = {QStringLiteral("bottom"), QStringLiteral("footer"),
+                                           QStringLiteral("foot")};
+        const QString first = wordsOf(m_nodes.at(node).identity.objectName).value(0);
+        return top.contains(first) ? 0 : bottom.contains(first) ? 2 : 1;
+    };
+    std::stable_sort(roots.begin(), roots.end(),
+                     [&rank](int a, int b) { return rank(a) < rank(b); });
+    for (int i : qAsConst(roots)) {
+        if (QWidget *widget = build(i, host.data(), &widgets))
+            host->layout()->addWidget(widget);
     }
     if (m_nodes.isEmpty()) {
         setCaption(host.data(), QStringLiteral("(no rules)"), true);

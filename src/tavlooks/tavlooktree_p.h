@@ -4,6 +4,7 @@
 
 #include "tavlook.h"
 
+#include <QColor>
 #include <QImage>
 #include <QMap>
 #include <QSet>
@@ -41,6 +42,9 @@ struct TavLookNode
     QString label;
     /// The style switches that carry the look's style name.
     QStringList styleSwitches;
+    /// The text colour and ground its own rules give it in the normal state; invalid for none.
+    QColor textColour;
+    QColor groundColour;
 };
 
 /// A look planned: its tree, and for each picture which states go to which widgets.
@@ -66,6 +70,8 @@ private:
 
     int nodeFor(int parent, const TavSelectorPart &part);
     void resolveTypes();
+    void nestInContainers();
+    void chooseGround();
     bool statesOf(int node, const TavSelectorPart &part, QSet<QString> *states, QString *reason);
     QWidget *build(int node, QWidget *parent, QMap<int, QVector<QWidget *>> *widgets) const;
 
@@ -74,6 +80,7 @@ private:
     QVector<TavLookNode> m_nodes;
     QVector<Picture> m_pictures;
     QStringList m_notes;
+    bool m_darkGround = false;
 };
 
 /// Whether @p name is a class of Qt's that a look can make (or an abstract one it stands in

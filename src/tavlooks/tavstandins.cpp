@@ -133,9 +133,16 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
     const QSize box = size.isValid() && !size.isEmpty() ? size : defaultSize();
     // The state a file name ends with, as the client's pictures are named: a darker box for
     // hover, darker still for pressed, a pale one for disabled.
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toLower();
-    const QStringList words = name.left(name.lastIndexOf(QLatin1Char('.')))
-                                  .split(QRegularExpression(QStringLiteral("[_\\-.@]")));
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    // Words as the client's files name their states: "close_hover2", "closeIconHover",
+    // "btn-Pressed", "check@2x".
+    QStringList words;
+    static const QRegularExpression boundary(
+        QStringLiteral("[_\\-.@\\s]+|(?<=[a-z])(?=[A-Z])|(?<=[A-Za-z])(?=[0-9])|(?<=[0-9])(?=[A-Za-z])"));
+    for (const QString &word : base.split(boundary))
+        words.append(word.toLower());
     const auto has = [&words](std::initializer_list<const char *> names) {
         for (const char *word : names) {
             if (words.contains(QLatin1String(word)))
@@ -167,10 +174,32 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
               .arg(qMax(1, h - 2 * (h / 4)))
               .arg(QLatin1String(line))
         : QString();
+    // The file's name on a box wide enough for it, elided in the middle, on a pale band.
+    QString label;
+    constexpr int glyph = 5;
+    if (w >= 40 && h >= 14) {
+        const int room = (w - 6) / glyph;
+        QString text = base;
+        if (text.size() > room && room >= 5)
+            text = text.left((room - 1) / 2) + QChar(0x2026) + text.right(room - 1 - (room - 1) / 2);
+        if (text.size() <= room) {
+            const int band = qMin(h - 2, 12);
+            label = QStringLiteral("<rect x=\"1\" y=\"%1\" width=\"%2\" height=\"%3\" "
+                                   "fill=\"#FFFFFF\" fill-opacity=\"0.8\"/><text x=\"%4\" "
+                                   "y=\"%5\" font-family=\"Noto Sans\" font-size=\"9\" "
+                                   "text-anchor=\"middle\" fill=\"#202020\">%6</text>")
+                        .arg((h - band) / 2)
+                        .arg(w - 2)
+                        .arg(band)
+                        .arg(w / 2)
+                        .arg((h - band) / 2 + band - 3)
+                        .arg(text.toHtmlEscaped());
+        }
+    }
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                           "viewBox=\"0 0 %1 %2\"><rect x=\"0.5\" y=\"0.5\" width=\"%3\" "
                           "height=\"%4\" fill=\"%5\" stroke=\"%6\"/><path d=\"M1 1L%7 %8M%7 1L1 "
-                          "%8\" stroke=\"%6\"/>%9</svg>\n")
+                          "%8\" stroke=\"%6\"/>%9%10</svg>\n")
         .arg(w)
         .arg(h)
         .arg(qMax(0, w - 1))
@@ -178,6 +207,6 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
         .arg(QLatin1String(fill), QLatin1String(line))
         .arg(qMax(1, w - 1))
         .arg(qMax(1, h - 1))
-        .arg(middle)
+        .arg(middle, label)
         .toUtf8();
 }

@@ -15,7 +15,8 @@ class TavStandInHandler;
  * while an object of this class lives, opening such a path through Qt's file system (QFile,
  * QImage, QIcon, the style-sheet engine) reads a grey box of the given size with a cross in it,
  * darker for a hover picture, darker still for a pressed one, pale for a disabled one, with a mark
- * in the middle for a checked or selected one, as the words of its file name say.
+ * in the middle for a checked or selected one, as the words of its file name say ("close_hover2",
+ * "closeIconHover"), and the file's name on it where the box is wide enough.
  * Paths that a registered resource provides are left to it.
  */
 class TavStandIns

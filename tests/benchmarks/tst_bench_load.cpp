@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include "loadedlibrary.h"
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibrary>
 #include <QtTest>
-
-#ifdef Q_OS_LINUX
-#include <unistd.h>
-#endif
 
 // What loading the library costs: time, and resident memory against the bytes it carries.
 // Registration uses the collections in place, so the growth should stay far below the data.
@@ -21,17 +19,7 @@ private Q_SLOTS:
     void loadAndUnload();
 };
 
-static qint64 residentBytes()
-{
-#ifdef Q_OS_LINUX
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-#else
-    return -1;
-#endif
-}
+using LoadedLibrary::residentBytes;
 
 static QStringList resourceFiles()
 {

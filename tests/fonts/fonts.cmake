@@ -3,7 +3,10 @@
 # machine has installed: a fontconfig file of their own (fonts.conf.in) that sees the carried
 # faces (resources/font/) and DejaVu's six faces of fonts-dejavu-core, copied into the build tree
 # so that other DejaVu packages, which install into the same directory, stay out.
-# Sets TAV_FONTCONFIG_FILE (also in the cache, for the scripts) when DejaVu is found.
+# Sets TAV_FONTCONFIG_FILE (also in the cache, for the scripts) when DejaVu is found. Qt for
+# Windows reads no fontconfig: its offscreen platform takes the fonts of one directory, and for
+# its default font ("Helvetica") the first family by name, DejaVu Sans. TAV_TEST_FONT_DIR holds
+# the same faces for it.
 set(_dejavu_faces DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf
     DejaVuSerif.ttf DejaVuSerif-Bold.ttf)
 set(_dejavu_dir "")
@@ -30,4 +33,15 @@ set(TAV_CARRIED_FONT_DIR ${PROJECT_SOURCE_DIR}/resources/font)
 set(TAV_FALLBACK_FONT_DIR ${_fonts}/fallback)
 set(TAV_FONTCONFIG_CACHE_DIR ${_fonts}/cache)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fonts.conf.in ${_fonts}/fonts.conf @ONLY)
+if(WIN32)
+    set(TAV_TEST_FONT_DIR ${_fonts}/all)
+    file(GLOB _carried_faces ${TAV_CARRIED_FONT_DIR}/*.ttf)
+    foreach(_face IN LISTS _carried_faces _dejavu_faces)
+        if(NOT IS_ABSOLUTE ${_face})
+            set(_face ${_dejavu_dir}/${_face})
+        endif()
+        get_filename_component(_name ${_face} NAME)
+        configure_file(${_face} ${TAV_TEST_FONT_DIR}/${_name} COPYONLY)
+    endforeach()
+endif()
 set(TAV_FONTCONFIG_FILE ${_fonts}/fonts.conf CACHE INTERNAL "The fontconfig file of the tests")

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QVariant>
 #include <QVector>
+#include <QtMath> // M_PI, which standard C++ lacks
 #include <QWidget>
 
 #include <cmath>

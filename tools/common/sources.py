@@ -9,6 +9,9 @@ calls `fetch()`:
   the architectures the pins name). The machine's apt configuration, package lists and
   installed packages are left alone and nothing is installed. Their files are read with
   dpkg-deb.
+- Debian source packages (`DebSource`) are downloaded by exact version with
+  `apt-get source --download-only` through the same kind of private apt state, every file
+  of the source package pinned by its SHA-256, and unpacked with dpkg-source.
 - npm packages are downloaded by exact version with `npm pack` into the cache folder, with
   npm's own cache kept there too. Nothing is installed, no lockfile is written and no
   package script runs.
@@ -58,6 +61,20 @@ class Deb:
     @property
     def label(self):
         return f"Debian {self.name} {self.version} ({self.arch})"
+
+
+@dataclass(frozen=True)
+class DebSource:
+    """A Debian source package of the release, by exact version; `files` maps each file of
+    the source package (.dsc, tarballs) to its SHA-256."""
+
+    name: str
+    version: str
+    files: tuple
+
+    @property
+    def label(self):
+        return f"Debian source {self.name} {self.version}"
 
 
 @dataclass(frozen=True)
@@ -183,16 +200,16 @@ def sha256(path):
     return digest.hexdigest()
 
 
-def _apt_options(cache, archs):
-    state = os.path.join(cache, "apt")
+def _apt_options(cache, archs, kind="deb"):
+    state = os.path.join(cache, "apt" if kind == "deb" else f"apt-{kind}")
     for sub in ("lists/partial", "cache/archives/partial"):
         os.makedirs(os.path.join(state, sub), exist_ok=True)
     sources = os.path.join(state, "sources.list")
     options = f"[arch={','.join(archs)} signed-by={DEBIAN_KEYRING}]"
     with open(sources, "w") as f:
-        f.write(f"deb {options} {DEBIAN_MIRROR} {DEBIAN_RELEASE} main\n")
-        f.write(f"deb {options} {DEBIAN_MIRROR} {DEBIAN_RELEASE}-updates main\n")
-        f.write(f"deb {options} {DEBIAN_SECURITY} {DEBIAN_RELEASE}-security main\n")
+        f.write(f"{kind} {options} {DEBIAN_MIRROR} {DEBIAN_RELEASE} main\n")
+        f.write(f"{kind} {options} {DEBIAN_MIRROR} {DEBIAN_RELEASE}-updates main\n")
+        f.write(f"{kind} {options} {DEBIAN_SECURITY} {DEBIAN_RELEASE}-security main\n")
     status = os.path.join(state, "status")
     open(status, "a").close()
     return [
@@ -299,15 +316,45 @@ def fetch(pins, cache, shared=None):
         path = os.path.join(cache, pin.filename)
         if not os.path.exists(path):
             raise SourceError(f"{pin.label}: {path} missing after the download")
-        found = sha256(path)
-        if not pin.sha256:
-            raise SourceError(f"{pin.label}: no checksum recorded; {pin.filename} has "
-                              f"sha256 {found}")
-        if found != pin.sha256:
-            raise SourceError(f"{pin.label}: {path} has sha256 {found}, {pin.sha256} recorded "
-                              "(remove the file to fetch it again)")
+        _check(pin.label, path, pin.sha256)
         packages[pin.name] = Package(pin, path)
     return {**packages, **folders}
+
+
+def _check(label, path, recorded):
+    found = sha256(path)
+    if not recorded:
+        raise SourceError(f"{label}: no checksum recorded; {os.path.basename(path)} has "
+                          f"sha256 {found}")
+    if found != recorded:
+        raise SourceError(f"{label}: {path} has sha256 {found}, {recorded} recorded "
+                          "(remove the file to fetch it again)")
+
+
+def fetch_source(pin, cache, folder):
+    """Downloads the files of a pinned source package that `cache` lacks, verifies every one
+    and unpacks the package into `folder` (made anew), with Debian's patches applied."""
+    os.makedirs(cache, exist_ok=True)
+    if any(not os.path.exists(os.path.join(cache, name)) for name, _ in pin.files):
+        opts = _apt_options(cache, ["amd64"], kind="deb-src")
+        _run(["apt-get", *opts, "update"], "apt-get update (of the private source lists)")
+        _run(["apt-get", *opts, "source", "--download-only", f"{pin.name}={pin.version}"],
+             f"apt-get source {pin.name}={pin.version}", cwd=cache)
+    dsc = None
+    for name, recorded in pin.files:
+        path = os.path.join(cache, name)
+        if not os.path.exists(path):
+            raise SourceError(f"{pin.label}: {path} missing after the download")
+        _check(pin.label, path, recorded)
+        if name.endswith(".dsc"):
+            dsc = path
+    if dsc is None:
+        raise SourceError(f"{pin.label}: no .dsc file pinned")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(os.path.dirname(os.path.abspath(folder)), exist_ok=True)
+    # The checksums above stand for the signature, which needs a keyring of maintainers.
+    _run(["dpkg-source", "--no-check", "-x", dsc, folder], f"unpacking {dsc}")
+    return folder
 
 
 def default_cache(root=REPOSITORY):

@@ -12,7 +12,9 @@ Tiers:
 
 import math
 
-from catalogue import Proc, model_number
+from tools.common.errors import GeneratorError
+
+from .catalogue import Proc, model_number
 
 
 def _p(name, line, gen, tier, order=None, pop=1, source="scheme"):
@@ -769,7 +771,7 @@ def zen(sysinfo):
                   3150, 2).set(2, 4, 2.4, 3.3, RYZEN_SEG["U"], "amd"))
     missing = [k for k in sysinfo if k not in covered and k not in SKIPPED and not _older(k)]
     if missing:
-        raise SystemExit(f"systeminformation AMD models not placed: {missing}")
+        raise GeneratorError(f"systeminformation AMD models not placed: {missing}")
     return out
 
 
@@ -913,7 +915,7 @@ def _older_key(p):
     for i, w in enumerate(words[:-1]):
         if w in ("Athlon(tm)", "Sempron(tm)") and f"{w}_{words[i + 1]}" in OLDER_CLOCKS:
             return f"{w}_{words[i + 1]}"
-    raise SystemExit(f"no clock for {n!r}")
+    raise GeneratorError(f"no clock for {n!r}")
 
 
 def _fill_older(p, sysinfo):

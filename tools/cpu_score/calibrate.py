@@ -3,7 +3,8 @@
 
 For each family the model is, in logarithms,
 
-    log raw = g[line][generation] + c[segment] + e * log W + log base + w[segment] * log(boost / base)
+    log raw = g[line][generation] + c[segment] + e * log W + log base
+              + w[segment] * log(boost / base)
 
 with W = cores + smt * (threads - cores). The fit minimises the squared difference to the
 logarithm of the published figures with a Huber weight (figures more than HUBER off count
@@ -116,7 +117,6 @@ class FamilyFit:
         return self.prior[self.lines[0]][1]
 
     def _fit(self, smt, fit_exponent):
-        line0 = self.lines[0]
         smt = 0.3 if smt is None else smt
         e = self._prior_e()
         g = {line: {gen: 0.0 for gen in self.gens[line]} for line in self.lines}
@@ -138,7 +138,6 @@ class FamilyFit:
         for q in self.data:
             r = abs(q.y - self.predict(q, g, c, w, e, smt))
             loss += r * r / 2 if r <= HUBER else HUBER * (r - HUBER / 2)
-        del line0
         return loss, self._fill(g, c, w, e, smt)
 
     def _residual_mean(self, key, g, c, w, e, smt, drop):

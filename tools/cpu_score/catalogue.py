@@ -11,7 +11,7 @@ model numbers of its product lines: the brand string layout of the generation (e
 and tablets, the way Android reports the chip ("Hardware" line of /proc/cpuinfo, or the
 board platform property).
 
-A processor may be stored under several names (see generate.py); every name of one
+A processor may be stored under several names (see table.py); every name of one
 processor carries the processor's score.
 """
 
@@ -32,7 +32,7 @@ class Proc:
         self.order = order  # position inside its (line, generation, tier) group
         self.pop = pop  # how common the part is in client machines: 0 rare .. 3 very common
         self.source = source
-        self.alt = []  # further names of the same processor, added by generate.py
+        self.alt = []  # further names of the same processor, added by table.py
         # the documented attributes the score is built on (see model.py); `facts` names
         # where the figures come from (a key of FACTS)
         self.cores = None

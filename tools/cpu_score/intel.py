@@ -9,7 +9,7 @@ Tiers (see model.py for the factors):
                 dual-core H +0.4, P +0.6, H35 +0.8, H/HQ/MQ/QM +1.6, HK +1.8, HX +2.6
 """
 
-from catalogue import Proc, fixed, ghz, model_number, parse
+from .catalogue import Proc, fixed, ghz, model_number, parse
 
 # --- Core i desktop -------------------------------------------------------------------
 

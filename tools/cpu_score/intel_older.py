@@ -19,7 +19,9 @@ Tiers:
 
 import math
 
-from catalogue import Proc, clock_in, fixed, ghz, model_number, parse
+from tools.common.errors import GeneratorError
+
+from .catalogue import Proc, clock_in, fixed, ghz, model_number, parse
 
 # --- Celeron and Pentium from Sandy Bridge on (intel-value) ------------------------------
 
@@ -551,7 +553,7 @@ def _fill(p):
     if p.line == "intel-xeon" and p.gen == 1:
         cores, threads = NEHALEM_EXCEPTIONS.get(model, NEHALEM_CORES[p.tier])
         return p.set(cores, threads, clock, None, 0, "intel-older")
-    raise SystemExit(f"no attributes for {p.name!r}")
+    raise GeneratorError(f"no attributes for {p.name!r}")
 
 
 def _xeon_items(models):

@@ -37,6 +37,8 @@ Parts far from a reference part keep their raw score.
 
 import math
 
+from tools.common.errors import GeneratorError
+
 CEILING = 98039
 TOP_KNEE = 72000
 FLOOR = 106  # the lowest score, the Celeron B710's alone
@@ -133,7 +135,7 @@ AT_CEILING = ["AMD Ryzen Threadripper PRO 3945WX 12-Cores",
               "AMD Ryzen Threadripper PRO 3995WX 64-Cores"]
 
 
-class ModelError(Exception):
+class ModelError(GeneratorError):
     """The parameters or the reference parts break what the model promises."""
 
 

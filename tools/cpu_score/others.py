@@ -20,7 +20,7 @@ Tiers:
   tablet-soc   0 four A7/A35, 1 four A53/A55, 2 A72 pairs, 3 A76
 """
 
-from catalogue import Proc, clock_in, model_number
+from .catalogue import Proc, clock_in, model_number
 
 
 def via_zhaoxin():

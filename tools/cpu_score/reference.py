@@ -18,6 +18,8 @@ import os
 import re
 from dataclasses import dataclass
 
+from tools.common.errors import GeneratorError
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REFERENCE_FILE = os.path.join(HERE, "reference.tsv")
 
@@ -45,7 +47,7 @@ SOURCES = {
 SOURCE_ORDER = ["P1", "P2"]
 
 
-class ReferenceError(Exception):
+class ReferenceError(GeneratorError):
     """The reference file does not read as recorded."""
 
 

@@ -453,8 +453,8 @@ def check_populations(facts, full, rows):
 
 # characters of the two classes of the script table
 SCRIPT_CLASSES = {'simplified-only': 3796, 'traditional-only': 4093}
-# rows of the population table, areas, hand-supplied places
-POPULATION_ROWS = (1956, 139, 7)
+# areas of the population table, hand-supplied places
+POPULATION_AREAS = (139, 7)
 
 
 def check_tables(facts, script, rows):
@@ -469,9 +469,8 @@ def check_tables(facts, script, rows):
                  'simplified-only of "群島里斗干台"',
                  (script.simplified_chars('马里'), script.traditional_chars('克里夫蘭'),
                   script.simplified_chars('群島里斗干台')), (['马'], ['蘭'], []))
-    facts.expect('rows, areas and hand-supplied places of the population table',
-                 (len(rows), len({r[0] for r in rows}), sum(r[1] == '-' for r in rows)),
-                 POPULATION_ROWS)
+    facts.expect('areas and hand-supplied places of the population table',
+                 (len({r[0] for r in rows}), sum(r[1] == '-' for r in rows)), POPULATION_AREAS)
     facts.require('areas of the population table include USA/AK and JPN',
                   {'USA/AK', 'JPN'} <= {r[0] for r in rows})
     for row in rows:

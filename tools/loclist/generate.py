@@ -194,6 +194,8 @@ def build():
     root = Place(None, None, None, kids=countries)
     root.numeric = True
     world.allocate_cities(src, root, check.EXPECTED[FULL][3], check.CITY_CODE_FORMS['L3'])
+    world.tidy_english(src, root)
+    world.tidy_chinese(root)
     fill_traditional(root)
     docs = {f: writer.document(root, f) for f in FILES}
     return root, docs, world.population_rows(root)

@@ -10,6 +10,7 @@ the lists their counts of each form of code.
 
 import re
 
+import tables
 from collate import pinyin_key
 from model import Place
 from sources import has_han, t2s, fold, traditional
@@ -272,6 +273,10 @@ def named_states(src, a3):
             # Korea's states keep ISO's names, which the English list's order is told by
             en = src.english(iso_code, en)
         pairs = _state_candidates(src, iso_code, re.sub(r'\s*\[.*\]$', '', s['name']))
+        if iso_code in tables.SUBDIVISION_NAMES:
+            pairs = dict([(tables.SUBDIVISION_NAMES[iso_code], None)] + list(pairs.items()))
+        for z in pairs:
+            pairs[z] = tables.SUBDIVISION_TW.get(iso_code) or pairs[z]
         cands = list(pairs)
         st = Place(code, en, cands[0] if cands else None)
         st.candidates = cands

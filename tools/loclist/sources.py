@@ -64,6 +64,7 @@ LOCALE = 'usr/share/locale/%s/LC_MESSAGES/%s.mo'
 AIRPORTS = 'package/airports.json'
 DIVISIONS = 'package/dist/%s.json'
 
+GEONAMES_OTHER_CHINESE = ('zh_SG', 'zh_HK', 'yue', 'cmn', 'lzh')
 HAN = re.compile('[\u3400-\u9fff\U00020000-\U0003ffff]')
 
 _packages = {}
@@ -177,6 +178,13 @@ class Cldr:
     def __init__(self):
         self.terr = {loc: self._territories(loc) for loc in ('en', 'zh', 'zh_Hant')}
         self.sub = {loc: self._subdivisions(loc) for loc in ('en', 'zh')}
+        # the script each territory's language is written in: "EG" -> "Arab"
+        root = ET.fromstring(read(CLDR_CORE, CLDR + 'supplemental/likelySubtags.xml'))
+        self.script = {}
+        for e in root.iter('likelySubtag'):
+            m = re.fullmatch('und_([A-Z]{2})', e.get('from'))
+            if m:
+                self.script[m.group(1)] = e.get('to').split('_')[1]
 
     @staticmethod
     def _territories(loc):
@@ -338,6 +346,14 @@ class Geonames:
         self.zh_any = {k: v for k, v in catalog(GEONAMES_DATA, 'zh', 'geonames').items()
                        if has_han(v)}
         self.zh = dict(zip(self.zh_any, opencc(list(self.zh_any.values()), 't2s')))
+        # geonames' other Chinese names: Singapore's (simplified), Hong Kong's, Cantonese,
+        # literary and Mandarin ones (traditional characters, mostly), converted
+        self.others = {}
+        for loc in GEONAMES_OTHER_CHINESE:
+            cat = {k: v for k, v in catalog(GEONAMES_DATA, loc, 'geonames').items()
+                   if has_han(v)}
+            for k, v in zip(cat, opencc(list(cat.values()), 't2s')):
+                self.others.setdefault(k, v)
 
     def chinese(self, gid):
         """Simplified Chinese name: the zh_CN catalogue, else the zh one converted."""
@@ -345,6 +361,11 @@ class Geonames:
         if has_han(z):
             return simplified(z)
         return self.zh.get(gid)
+
+    def other_chinese(self, gid):
+        """A name of the other Chinese catalogues, converted, for cities that neither the
+        zh_CN nor the zh catalogue names."""
+        return self.others.get(gid)
 
     def traditional(self, gid, zh):
         """Traditional Chinese form of the name zh: the zh_TW catalogue's, else the zh

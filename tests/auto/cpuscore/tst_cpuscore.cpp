@@ -26,7 +26,7 @@ const char *const TablePath = ":/cpu_score/cpu_score.json";
 // The published multi-thread benchmark figures the table is calibrated against
 // (tools/cpu_score/reference.tsv, carried by this test only).
 const char *const ReferencePath = ":/tav-test/cpu_score/reference.tsv";
-// The bytes tools/cpu_score/generate.py writes; see tools/cpu_score/DATA.md.
+// The bytes python3 -m tools.cpu_score writes; see tools/cpu_score/DATA.md.
 const char *const TableSha256 = "5aa5e67dc64ecd956c4a9e46124e3447999145ed1075afeaf8ba71333ec271f4";
 
 struct Entry
@@ -170,12 +170,12 @@ void tst_CpuScore::storage()
     QCOMPARE(m_bytes.size(), 376540);
 
     // Pinned: any change of a name or a score shows here. A deliberate change comes from
-    // re-running tools/cpu_score/generate.py (it checks the table's facts and the score
+    // re-running python3 -m tools.cpu_score (it checks the table's facts and the score
     // model's guarantees before it writes); update this hash and tools/cpu_score/DATA.md.
     const QByteArray sha256 = QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex();
     QVERIFY2(sha256 == TableSha256,
              qPrintable(QStringLiteral("the table's SHA-256 is %1: re-run "
-                                       "tools/cpu_score/generate.py rather than editing the file")
+                                       "python3 -m tools.cpu_score rather than editing the file")
                             .arg(QString::fromLatin1(sha256))));
 }
 
@@ -466,8 +466,8 @@ void tst_CpuScore::lookup()
 // attributes are all equal must score the same.
 void tst_CpuScore::modelOrder_data()
 {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("faster");
+    QTest::addColumn<QString>("slower");
     QTest::addColumn<bool>("equal");
 
     const auto faster = [](const char *tag, const char *first, const char *second) {
@@ -520,21 +520,7 @@ void tst_CpuScore::modelOrder_data()
 
 void tst_CpuScore::modelOrder()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(bool, equal);
-
-    QVERIFY2(m_score.contains(first), qPrintable(first));
-    QVERIFY2(m_score.contains(second), qPrintable(second));
-    const int a = m_score.value(first);
-    const int b = m_score.value(second);
-    if (equal)
-        QCOMPARE(a, b);
-    else
-        QVERIFY2(
-            a > b,
-            qPrintable(
-                QStringLiteral("%1 scores %2, %3 scores %4").arg(first).arg(a).arg(second).arg(b)));
+    familyOrder();
 }
 
 // Over the whole table: an unlocked part (Intel K/KF, Ryzen X) has at least the clocks of its
@@ -596,8 +582,9 @@ void tst_CpuScore::familyOrder_data()
 {
     QTest::addColumn<QString>("faster");
     QTest::addColumn<QString>("slower");
+    QTest::addColumn<bool>("equal");
     const auto pair = [](const char *tag, const char *faster, const char *slower) {
-        QTest::newRow(tag) << QString::fromLatin1(faster) << QString::fromLatin1(slower);
+        QTest::newRow(tag) << QString::fromLatin1(faster) << QString::fromLatin1(slower) << false;
     };
     pair("value: Celeron G1610 over Athlon 64 X2 4000+", "Intel(R) Celeron(R) CPU G1610 @ 2.60GHz",
          "AMD Athlon(tm) 64 X2 Dual Core Processor 4000+");
@@ -632,15 +619,19 @@ void tst_CpuScore::familyOrder()
 {
     QFETCH(QString, faster);
     QFETCH(QString, slower);
+    QFETCH(bool, equal);
     QVERIFY2(m_score.contains(faster), qPrintable(faster));
     QVERIFY2(m_score.contains(slower), qPrintable(slower));
     const int a = m_score.value(faster);
     const int b = m_score.value(slower);
-    QVERIFY2(a > b, qPrintable(QStringLiteral("%1 scores %2, %3 scores %4")
-                                   .arg(faster)
-                                   .arg(a)
-                                   .arg(slower)
-                                   .arg(b)));
+    if (equal)
+        QCOMPARE(a, b);
+    else
+        QVERIFY2(a > b, qPrintable(QStringLiteral("%1 scores %2, %3 scores %4")
+                                       .arg(faster)
+                                       .arg(a)
+                                       .arg(slower)
+                                       .arg(b)));
 }
 
 // The whole table against the published figures of the processors it names: their orders

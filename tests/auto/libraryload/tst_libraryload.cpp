@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include "loadedlibrary.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -6,12 +8,6 @@
 #include <QLibrary>
 #include <QResource>
 #include <QtTest>
-
-#ifdef Q_OS_LINUX
-#include <dlfcn.h>
-#endif
-
-class TavSkin;
 
 class tst_LibraryLoad : public QObject
 {
@@ -31,23 +27,10 @@ private Q_SLOTS:
     void unloadWithdrawsEverything();
 
 private:
-    static bool libraryIsMapped();
     static QStringList resourceFiles();
     QStringList qtOwnFiles; // what Qt itself carries, there before and after the library
     QLibrary library {QString::fromUtf8(TAVRESOURCE_LIBRARY)};
 };
-
-bool tst_LibraryLoad::libraryIsMapped()
-{
-#ifdef Q_OS_LINUX
-    void *handle = dlopen(TAVRESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-#else
-    return true;
-#endif
-}
 
 QStringList tst_LibraryLoad::resourceFiles()
 {
@@ -172,22 +155,19 @@ void tst_LibraryLoad::everyCarriedFileMatchesItsSource()
 void tst_LibraryLoad::unloadWithdrawsEverything()
 {
     // The full road once, so that the skin object exists when the library leaves.
-    using Instance = TavSkin *(*)();
-    using ApplyTheme = bool (*)(TavSkin *, const QString &, bool);
-    auto instance = reinterpret_cast<Instance>(library.resolve("_ZN7TavSkin8instanceEv"));
-    auto applyTheme
-        = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
-    QVERIFY(instance && applyTheme);
+    const LoadedLibrary::EntryPoints skin = LoadedLibrary::resolve(library);
+    QVERIFY(skin.instance && skin.applyTheme);
     // Its messages are pinned elsewhere.
     const QtMessageHandler previous
         = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const bool applied = applyTheme(instance(), QStringLiteral("default"), false);
+    const bool applied = skin.applyTheme(skin.instance(), QStringLiteral("default"), false);
     qInstallMessageHandler(previous);
     QVERIFY(applied);
     const QString installed = qApp->styleSheet();
 
     QVERIFY(library.unload());
-    QVERIFY2(!libraryIsMapped(), "the library is still mapped after unloading it");
+    QVERIFY2(!LoadedLibrary::isMapped(TAVRESOURCE_LIBRARY),
+             "the library is still mapped after unloading it");
     QVERIFY(!QFile::exists(QStringLiteral(":/theme/morvela.ini")));
     QVERIFY(!QFile(QStringLiteral(":/qt/etc/qt.conf")).open(QIODevice::ReadOnly));
     QCOMPARE(resourceFiles(), qtOwnFiles);

@@ -1496,14 +1496,14 @@ void tst_LocList::digests_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("sha256");
     const std::pair<const char *, const char *> files[] = {
-        {Paths[Full], "1fe9e46c23101516f5f805e87cb63ff9adf987ff79ada835d91efcb4ea8a8bb8"},
-        {Paths[English], "0ad33d5c567afaad9585c40d4bf8f24dba855a8ab5576d134271e3abcef38e00"},
-        {Paths[Simplified], "2a8326e672921bb111061f370ccd0d1d67350eaaa5b130f1e597fbcaa2a1e4e8"},
-        {Paths[Traditional], "68c4e620bac2af74562c6554cc62b89f50098c7dcd827908c15be5ed58aeef57"},
+        {Paths[Full], "d18770cd98dbaa6eab04f02386378a62882ffbbfc3c0651b09bda3da5b757ca7"},
+        {Paths[English], "a28a18f30c321d2a6d62a307077e4cf3e47f94bfa3401af2e4af5a0e9938b8e8"},
+        {Paths[Simplified], "75a568b040ec8a61e89d42cf148a172daf9bd964bb63438c04c515ff2bb9b6d6"},
+        {Paths[Traditional], "a2d58d565c5ce97f9a5f47d582384a3dd69fe3e6b5d19add47c16b081697176f"},
         {"data/script-characters.txt",
          "de8df29ab040fa246bb3e07d32de8d2213af4565d40894013af8c56266b19a91"},
         {"data/city-populations.tsv",
-         "8cb1432e9fd0ff6a2424954072462a0d06e645d07904a50ad739ef364aabe8a0"},
+         "caa7f1f8965198a66b079c06a0575995ae9c260ff27ea85feff9bba13152f412"},
     };
     for (const auto &f : files)
         QTest::newRow(f.first) << QString::fromLatin1(f.first) << QByteArray(f.second);

@@ -17,6 +17,8 @@
 #include "tavskin.h"
 #include "tavstandins.h"
 
+#include <tavthemeengine_p.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -190,6 +192,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void everyStyleNameAndSheetHasPictures();
+    void composedSheetsKeepTheirLooks();
     void noStaleReferences();
 
     void looks_data();
@@ -259,6 +262,56 @@ void tst_Looks::everyStyleNameAndSheetHasPictures()
     shown.removeAll(catalogue);
     std::sort(shown.begin(), shown.end());
     QCOMPARE(shown, carried);
+}
+
+// Each composed sheet's looks come from that sheet as the engine resolves it, whatever the others
+// hold and whatever stylesheet is installed: a rule with a reference added to global.qss (which
+// holds none) leaves the looks of global_im.qss as they are.
+void tst_Looks::composedSheetsKeepTheirLooks()
+{
+    const QString added = QStringLiteral("\nQLabel#tavAddedLabel { color: @accentColor; }\n");
+    const auto looksOf = [](const QVector<TavLook> &looks, const QString &file) {
+        QStringList ids;
+        for (const TavLook &look : looks) {
+            if (look.file == file)
+                ids.append(look.id);
+        }
+        return ids;
+    };
+    const QString globalIm = QStringLiteral(":/qss/global_im.qss");
+    const QStringList expected = looksOf(m_looks, globalIm);
+    QCOMPARE(expected.size(), 17);
+
+    // Installed by hand, as a client that adds its own rules to the theme's does.
+    const QString installed = qApp->styleSheet();
+    qApp->setStyleSheet(added + installed);
+    const QVector<TavLook> underOther = TavLooks::all();
+    qApp->setStyleSheet(installed);
+    QCOMPARE(looksOf(underOther, globalIm), expected);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QString global;
+    QString error;
+    QVERIFY2(TavTheme::readSheet(QStringLiteral(":/qss/global.qss"), &global, &error),
+             qPrintable(error));
+    const QString path = directory.filePath(QStringLiteral("global.qss"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((global + added).toUtf8());
+    file.close();
+    QStringList paths = TavTheme::composedStyleSheetPaths();
+    paths[0] = path;
+    TavTheme::Engine engine;
+    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    const QVector<TavLook> looks = TavLooks::all(engine.composeStyleSheets(paths));
+    QCOMPARE(looksOf(looks, globalIm), expected);
+    const auto addedLook = std::find_if(looks.cbegin(), looks.cend(), [](const TavLook &look) {
+        return look.id == QLatin1String("global-QLabel-tavAddedLabel");
+    });
+    QVERIFY2(addedLook != looks.cend(),
+             qPrintable(looksOf(looks, path).join(QLatin1String(", "))));
+    QVERIFY(addedLook->text.contains(QLatin1String("QLabel#tavAddedLabel { color: #009265; }")));
 }
 
 void tst_Looks::noStaleReferences()

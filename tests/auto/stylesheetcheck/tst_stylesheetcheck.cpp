@@ -55,6 +55,10 @@ Run runTool(const QStringList &arguments)
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAllStandardOutput());
+#ifdef Q_OS_WIN
+    // The tool writes text, whose lines end in CR LF on Windows.
+    run.output.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
     return run;
 }
 

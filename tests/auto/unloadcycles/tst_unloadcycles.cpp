@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
+#include "loadedlibrary.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QtTest>
-
-#ifdef Q_OS_LINUX
-#include <dlfcn.h>
-#include <unistd.h>
-#endif
-
-class TavSkin;
 
 // The library goes in and out of the process a thousand times, used each time as a client uses
 // it; every cycle must leave nothing behind: no path, no mapping, no memory.
@@ -21,23 +16,9 @@ private Q_SLOTS:
     void thousandCycles();
 };
 
-static qint64 residentBytes()
-{
-#ifdef Q_OS_LINUX
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
-#else
-    return -1;
-#endif
-}
-
 void tst_UnloadCycles::thousandCycles()
 {
-    using Instance = TavSkin *(*)();
-    using ApplyTheme = bool (*)(TavSkin *, const QString &, bool);
+    using LoadedLibrary::residentBytes;
     const QtMessageHandler previous
         = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
@@ -55,19 +36,14 @@ void tst_UnloadCycles::thousandCycles()
         if (pinyin.open(QIODevice::ReadOnly))
             QVERIFY(pinyin.read(64).startsWith("# "));
 
-        auto instance = reinterpret_cast<Instance>(library.resolve("_ZN7TavSkin8instanceEv"));
-        auto applyTheme
-            = reinterpret_cast<ApplyTheme>(library.resolve("_ZN7TavSkin10applyThemeERK7QStringb"));
-        QVERIFY(instance && applyTheme);
-        QVERIFY(applyTheme(instance(), QStringLiteral("default"), false));
+        const LoadedLibrary::EntryPoints skin = LoadedLibrary::resolve(library);
+        QVERIFY(skin.instance && skin.applyTheme);
+        QVERIFY(skin.applyTheme(skin.instance(), QStringLiteral("default"), false));
 
         QVERIFY(library.unload());
         QVERIFY2(!QFile::exists(QStringLiteral(":/theme/morvela.ini")),
                  qPrintable(QString::number(cycle)));
-#ifdef Q_OS_LINUX
-        void *stillMapped = dlopen(TAVRESOURCE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-        QVERIFY2(!stillMapped, qPrintable(QString::number(cycle)));
-#endif
+        QVERIFY2(!LoadedLibrary::isMapped(TAVRESOURCE_LIBRARY), qPrintable(QString::number(cycle)));
         if (cycle == warmUp)
             residentAfterWarmUp = residentBytes();
     }

@@ -1,43 +1,28 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: LGPL-2.1-or-later
-"""Writes resources/cpu_score/cpu_score.json, the processor score table, byte for byte
-reproducibly.
+"""The processor score table, resources/cpu_score/cpu_score.json, byte for byte reproducibly:
+python3 -m tools.cpu_score [--check | --print-model | --audit TABLE | --scale [TABLE] | --fit |
+--import-reference ID=FILE...].
 
-Usage: tools/cpu_score/generate.py [--output PATH] [--cache DIR]
-           [--print-model | --audit TABLE | --scale [TABLE] | --fit | --import-reference ID=FILE...]
-
-Downloads its pinned sources (see sources.py; nothing is installed on the machine) into the
-cache folder, by default .cache/sources/ at the top of the repository (git-ignored).
-The layout of the table (names, repeats, order, size), the score model and what it
-guarantees are described in DATA.md; the guarantees are checked before the file is written.
+The layout of the table (names, repeats, order, size), the score model, its calibration
+against published benchmark figures and what it guarantees are described in DATA.md; the
+guarantees and the table's facts are checked before the file is written.
 """
 
-import argparse
 import hashlib
-import os
+import json
 import sys
 import unicodedata
 
-sys.dont_write_bytecode = True  # keep the tool directory free of caches
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(1, os.path.dirname(HERE))
+from tools.common.errors import FactsError, GeneratorError
+from tools.common.facts import Facts, write
+from tools.common.generator import Generator
+from tools.common.sources import fetch
 
-import amd  # noqa: E402
-import calibrate  # noqa: E402
-import intel  # noqa: E402
-import intel_older  # noqa: E402
-import others  # noqa: E402
-import reference  # noqa: E402
-import sources  # noqa: E402
-from catalogue import collapse, drop_space_pairs  # noqa: E402
-from common.facts import Facts, write  # noqa: E402
-from common.sources import default_cache  # noqa: E402
-from model import (CEILING, PRIOR, Model, ModelError, check_order, dominates,  # noqa: E402
-                   family)
+from . import amd, calibrate, intel, intel_older, others, reference, sources
+from .catalogue import collapse, drop_space_pairs
+from .model import CEILING, PRIOR, Model, ModelError, check_order, dominates, family
 
-ROOT = os.path.dirname(os.path.dirname(HERE))
-DEFAULT_OUTPUT = os.path.join(ROOT, "resources", "cpu_score", "cpu_score.json")
+TABLE = "resources/cpu_score/cpu_score.json"
 
 # --- the form of the table ------------------------------------------------------------
 
@@ -167,7 +152,7 @@ def build(packages):
     by_name = {}
     for p in procs + socs:
         if p.name in by_name:
-            raise SystemExit(f"named twice: {p.name!r}")
+            raise GeneratorError(f"named twice: {p.name!r}")
         by_name[p.name] = p
 
     # every Intel model of systeminformation's socket lists is in the catalogue
@@ -180,7 +165,7 @@ def build(packages):
         for model in models:
             found = tokens.get(model, []) + tokens.get(model.replace("E3-1", "E31"), [])
             if not found:
-                raise SystemExit(f"systeminformation Intel model {model} ({socket}) missing")
+                raise GeneratorError(f"systeminformation Intel model {model} ({socket}) missing")
             for p in found:
                 if p.source == "scheme":
                     p.source = "systeminformation"
@@ -193,7 +178,7 @@ def build(packages):
             continue
         p = by_name.get(name)
         if p is None:
-            raise SystemExit(f"CPUID brand string not in the catalogue: {brand!r} ({dump})")
+            raise GeneratorError(f"CPUID brand string not in the catalogue: {brand!r} ({dump})")
         p.source = "cpuid"
         trimmed = brand.lstrip()
         if trimmed != name and len(trimmed) == PAD_WIDTH and p.line.startswith("amd-") and \
@@ -208,7 +193,7 @@ def build(packages):
             continue
         p = index.get(entry)
         if p is None:
-            raise SystemExit(f"hardinfo entry not in the catalogue: {entry!r}")
+            raise GeneratorError(f"hardinfo entry not in the catalogue: {entry!r}")
         if p.source == "scheme":
             p.source = "hardinfo"
 
@@ -225,14 +210,14 @@ def choose_names(procs, socs, padded):
 
     def add(name, p):
         if name in names:
-            raise SystemExit(f"stored twice: {name!r}")
+            raise GeneratorError(f"stored twice: {name!r}")
         names[name] = p
 
     by_name = {p.name: p for p in procs}
     runs = [p for p in procs if "  " in p.name]
     raw = {p.name for p in runs if p.source == "cpuid"} | set(RAW_EXTRA)
     if len(raw) != INNER_RUNS:
-        raise SystemExit(f"{len(raw)} names keep their runs of spaces, {INNER_RUNS} wanted")
+        raise GeneratorError(f"{len(raw)} names keep their runs of spaces, {INNER_RUNS} wanted")
     for p in procs:
         if p.name in raw:
             add(p.name, p)
@@ -271,13 +256,13 @@ def check_groups(names, scores):
         groups.setdefault(fold(name), []).append(name)
     multi = [g for g in groups.values() if len(g) > 1]
     if len(multi) != VARIANT_GROUPS or any(len(g) != 2 for g in multi):
-        raise SystemExit(f"{len(multi)} variant groups, sizes {sorted(len(g) for g in multi)}")
+        raise GeneratorError(f"{len(multi)} variant groups, sizes {sorted(len(g) for g in multi)}")
     for g in multi:
         if len({scores[n] for n in g}) != 1:
-            raise SystemExit(f"variants with different scores: {g}")
+            raise GeneratorError(f"variants with different scores: {g}")
     collapsed = {" ".join(n.split()).casefold() for n in names}
     if len(collapsed) != len(groups):
-        raise SystemExit("folding by collapsing spaces and by removing them disagree")
+        raise GeneratorError("folding by collapsing spaces and by removing them disagree")
 
 
 def entry_cost(name, score):
@@ -301,7 +286,7 @@ def assign_repeats(names, scores, pop):
         free.sort(key=lambda n: (-pop[n], hashlib.sha256(n.encode()).hexdigest()))
         slots = [k for k in sorted(left, reverse=True) for _ in range(left[k])]
         if len(slots) != len(free) or min(left.values()) < 0:
-            raise SystemExit(f"pool {'soc' if soc else 'other'}: {len(free)} names, "
+            raise GeneratorError(f"pool {'soc' if soc else 'other'}: {len(free)} names, "
                              f"{len(slots)} slots")
         for name, k in zip(free, slots):
             repeats[name] = k
@@ -330,7 +315,7 @@ def assign_repeats(names, scores, pop):
                         if best is None or abs(change) > abs(best[0]):
                             best = (change, n1, n2)
         if best is None:
-            raise SystemExit(f"cannot reach {FILE_SIZE} bytes (at {size})")
+            raise GeneratorError(f"cannot reach {FILE_SIZE} bytes (at {size})")
         _, n1, n2 = best
         repeats[n1], repeats[n2] = repeats[n2], repeats[n1]
         size = file_size(repeats, scores)
@@ -355,14 +340,40 @@ def render(sequence, scores):
     parts = []
     for name in sequence:
         if any(c in name for c in '"\\') or any(ord(c) < 0x20 for c in name):
-            raise SystemExit(f"name needs escaping: {name!r}")
+            raise FactsError(f"name needs escaping: {name!r}")
         parts.append('{"a":"%s","b":%d}' % (name, scores[name]))
     return ("[" + ",".join(parts) + "]\r\n").encode("utf-8")
 
 
-def verify(data, sequence, scores, repeats, sources_used):
-    """Checks the form of the table (DATA.md) and stops, writing nothing, where it differs."""
-    facts = Facts("processor score table")
+def verify_table(facts, data):
+    """States the facts of the table's bytes (DATA.md): its form, counts, names and the
+    reference parts' scores."""
+    facts.require("one line, ended by CR LF, no byte-order mark",
+                  data.count(b"\n") == data.count(b"\r") == 1 and data.endswith(b"]\r\n")
+                  and not data.startswith(b"\xef\xbb\xbf"))
+    facts.expect("bytes", len(data), FILE_SIZE)
+    try:
+        entries = json.loads(data.decode("utf-8"))
+    except ValueError as e:
+        facts.require("the table reads as JSON", False, str(e))
+        return
+    if not facts.require("an array of {\"a\": name, \"b\": score}",
+                         isinstance(entries, list) and all(
+                             isinstance(e, dict) and list(e) == ["a", "b"]
+                             and isinstance(e["a"], str) and isinstance(e["b"], int)
+                             for e in entries)):
+        return
+    facts.expect("the compact form, raw UTF-8", render([e["a"] for e in entries],
+                                                       {e["a"]: e["b"] for e in entries}), data)
+    sequence = [e["a"] for e in entries]
+    scores = {}
+    for e in entries:
+        scores.setdefault(e["a"], e["b"])
+    facts.expect("names whose entries disagree in score",
+                 sorted({e["a"] for e in entries if scores[e["a"]] != e["b"]}), [])
+    repeats = {}
+    for name in sequence:
+        repeats[name] = repeats.get(name, 0) + 1
     facts.expect("entries", len(sequence), ENTRIES)
     facts.expect("names", len(repeats), NAMES)
     counts = {}
@@ -370,7 +381,6 @@ def verify(data, sequence, scores, repeats, sources_used):
         counts[k] = counts.get(k, 0) + 1
     facts.expect("names by repeat count", counts, REPEATS)
     facts.expect("pinned repeat counts", {n: repeats.get(n) for n in PINNED}, PINNED)
-    facts.expect("names by source", sources_used, NAMES_BY_SOURCE)
     lead = [n for n in repeats if n.startswith(" ")]
     facts.expect("names with a leading space, their entries",
                  (len(lead), sum(repeats[n] for n in lead)), (458, 700))
@@ -400,25 +410,26 @@ def verify(data, sequence, scores, repeats, sources_used):
                  REFERENCE_SCORES)
     facts.expect("first and last entries", (sequence[:len(FIRST)], sequence[-1:]),
                  (FIRST, [LAST]))
-    facts.expect("bytes", len(data), FILE_SIZE)
-    facts.require("one line, ended by CR LF, no byte-order mark",
-                  data.count(b"\n") == data.count(b"\r") == 1 and data.endswith(b"]\r\n")
-                  and not data.startswith(b"\xef\xbb\xbf"))
-    facts.check()
 
 
-def audit(path, names):
-    """Prints how often the scores of the table at `path` break the model's guarantee (and the
-    order of tiers and generations within a line's group) among the processors of the
-    catalogue it names."""
-    import json
+def read_scores(path, names):
+    """(the names of the table file at `path`, {id: (processor, score)} of the processors of
+    the catalogue it names, each once)."""
     with open(path, encoding="utf-8") as f:
         table = {e["a"]: e["b"] for e in json.load(f)}
     known = {}
     for name, score in table.items():
         p = names.get(name)
         if p is not None:
-            known[id(p)] = (p, score)
+            known.setdefault(id(p), (p, score))
+    return table, known
+
+
+def audit(path, names):
+    """Prints how often the scores of the table at `path` break the model's guarantee (and the
+    order of tiers and generations within a line's group) among the processors of the
+    catalogue it names."""
+    table, known = read_scores(path, names)
     procs = [p for p, _ in known.values()]
     score = {id(p): s for p, s in known.values()}
     print(f"{len(table)} names, {len(known)} processors of the catalogue")
@@ -456,14 +467,7 @@ def audit(path, names):
 def measure_table(path, names, figures):
     """Prints the figures of the table file at `path` against the published scale, in all
     and by line: each processor of the catalogue it names counts once."""
-    import json
-    with open(path, encoding="utf-8") as f:
-        table = {e["a"]: e["b"] for e in json.load(f)}
-    scores = {}
-    for name, score in table.items():
-        p = names.get(name)
-        if p is not None:
-            scores.setdefault(p.name, score)
+    scores = {p.name: score for p, score in read_scores(path, names)[1].values()}
     print(reference.measure(scores, figures))
     print("| Line | Processors | Median of score / figure | RMS of log(score / figure) |")
     print("|---|---|---|---|")
@@ -475,45 +479,64 @@ def measure_table(path, names, figures):
 def read_lists(specs):
     """{source id: [(name, figure)]} from "ID=FILE" arguments: saved copies of the published
     lists, as the dated records keep them (a JSON array of {"nameDetail", "mark"})."""
-    import json
     lists = {}
     for spec in specs:
         key, _, path = spec.partition("=")
         if key not in reference.SOURCES or not path:
-            raise SystemExit(f"--import-reference takes ID=FILE with ID one of "
+            raise GeneratorError(f"--import-reference takes ID=FILE with ID one of "
                              f"{', '.join(reference.SOURCES)}, not {spec!r}")
-        with open(path, encoding="utf-8") as f:
-            lists[key] = [(e["nameDetail"], int(e["mark"])) for e in json.load(f)]
+        try:
+            with open(path, encoding="utf-8") as f:
+                lists[key] = [(e["nameDetail"], int(e["mark"])) for e in json.load(f)]
+        except (OSError, ValueError, KeyError, TypeError) as e:
+            raise GeneratorError(f"{path}: not a saved list of names and figures ({e})")
     missing = [k for k in reference.SOURCE_ORDER if k not in lists]
     if missing:
-        raise SystemExit(f"--import-reference needs every source: {', '.join(missing)} missing")
+        raise GeneratorError(f"--import-reference needs every source: {', '.join(missing)} missing")
     return lists
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--output", default=DEFAULT_OUTPUT)
-    parser.add_argument("--cache", default=default_cache(ROOT))
-    mode = parser.add_mutually_exclusive_group()
-    mode.add_argument("--print-model", action="store_true",
-                      help="print the score model's parameters and stop")
-    mode.add_argument("--audit", metavar="TABLE",
-                      help="measure the model's guarantees on the scores of another table "
-                           "file (its names that the catalogue knows) and stop")
-    mode.add_argument("--scale", metavar="TABLE", nargs="?", const=DEFAULT_OUTPUT,
-                      help="measure a table file (by default the committed one) against the "
-                           "published benchmark figures of reference.tsv and stop")
-    mode.add_argument("--fit", action="store_true",
-                      help="fit the model's parameters to reference.tsv, write "
-                           "calibration.json and stop")
-    mode.add_argument("--import-reference", metavar="ID=FILE", nargs="+",
-                      help="write reference.tsv from saved copies of the published lists "
-                           "and stop")
-    args = parser.parse_args()
+def make_model(procs, socs):
+    return Model(procs + socs, calibrate.load())
 
-    packages = sources.fetch_all(args.cache)
-    procs, socs, padded = build(packages)
-    try:
+
+class CpuScoreTable(Generator):
+    name = "processor score table"
+    pins = sources.PINS
+    outputs = (TABLE,)
+
+    def add_arguments(self, parser):
+        mode = parser.add_mutually_exclusive_group()
+        mode.add_argument("--print-model", action="store_true",
+                          help="print the score model's parameters and stop")
+        mode.add_argument("--audit", metavar="TABLE",
+                          help="measure the model's guarantees on the scores of another table "
+                               "file (its names that the catalogue knows) and stop")
+        mode.add_argument("--scale", metavar="TABLE", nargs="?", const=self.path(TABLE),
+                          help="measure a table file (by default the committed one) against "
+                               "the published benchmark figures of reference.tsv and stop")
+        mode.add_argument("--fit", action="store_true",
+                          help="fit the model's parameters to reference.tsv, write "
+                               "calibration.json and stop")
+        mode.add_argument("--import-reference", metavar="ID=FILE", nargs="+",
+                          help="write reference.tsv from saved copies of the published "
+                               "lists and stop")
+
+    def main(self, argv=None):
+        args = self.parser().parse_args(argv)
+        if not (args.print_model or args.audit or args.scale or args.fit
+                or args.import_reference):
+            return super().main(argv)
+        try:
+            self.tool(args)
+        except GeneratorError as e:
+            print(f"{self.name}: {e}", file=sys.stderr)
+            return 1
+        return 0
+
+    def tool(self, args):
+        """The modes that read the catalogue but write no table."""
+        procs, socs, padded = build(fetch(list(self.pins), args.cache, args.shared_data))
         if args.import_reference:
             rows = reference.import_lists(procs, socs, read_lists(args.import_reference))
             write(reference.write(rows))
@@ -526,43 +549,41 @@ def main():
             write({calibrate.CALIBRATION_FILE: calibrate.render(params)})
             print(f"wrote {calibrate.CALIBRATION_FILE}")
             return
-        model = Model(procs + socs, calibrate.load())
-    except (reference.ReferenceError, ModelError) as e:
-        raise SystemExit(str(e))
-    if args.print_model:
-        print(model.describe())
-        return
-    names = choose_names(procs, socs, padded)
-    if args.audit:
-        audit(args.audit, names)
-        return
-    if args.scale:
-        measure_table(args.scale, names, figures)
-        return
-    scores = {n: model.score(p) for n, p in names.items()}
-    bad = check_order(procs + socs, model.score)
-    if bad:
-        for a, b, sa, sb in bad[:20]:
-            print(f"  {a.name!r} {a.attrs()} {sa} vs {b.name!r} {b.attrs()} {sb}")
-        raise SystemExit(f"{len(bad)} pairs break the model's order")
-    pop = {n: p.pop for n, p in names.items()}
-    check_groups(names, scores)
-    if len(names) != NAMES:
-        lead = sum(1 for n in names if n.startswith(" "))
-        raise SystemExit(f"{len(names)} names ({lead} with a leading space), {NAMES} wanted")
-    repeats = assign_repeats(names, scores, pop)
-    sequence = order(repeats)
-    data = render(sequence, scores)
-    used = {}
-    for name, p in names.items():
-        used[p.source] = used.get(p.source, 0) + 1
-    print("names by source: " + ", ".join(f"{k} {v}" for k, v in sorted(used.items())))
-    verify(data, sequence, scores, repeats, used)
-    write({args.output: data})
-    print(f"wrote {args.output}: {len(sequence)} entries, {len(names)} names, {len(data)} bytes,"
-          f" sha256 {hashlib.sha256(data).hexdigest()}")
-    print(reference.measure({p.name: model.score(p) for p in procs + socs}, figures))
+        model = make_model(procs, socs)
+        if args.print_model:
+            print(model.describe())
+            return
+        names = choose_names(procs, socs, padded)
+        if args.audit:
+            audit(args.audit, names)
+        else:
+            measure_table(args.scale, names, figures)
 
+    def produce(self, packages, args):
+        procs, socs, padded = build(packages)
+        model = make_model(procs, socs)
+        names = choose_names(procs, socs, padded)
+        scores = {n: model.score(p) for n, p in names.items()}
+        bad = check_order(procs + socs, model.score)
+        if bad:
+            shown = "; ".join(f"{a.name!r} {a.attrs()} {sa} vs {b.name!r} {b.attrs()} {sb}"
+                              for a, b, sa, sb in bad[:20])
+            raise FactsError(f"{len(bad)} pairs break the model's order: {shown}")
+        check_groups(names, scores)
+        if len(names) != NAMES:
+            lead = sum(1 for n in names if n.startswith(" "))
+            raise FactsError(f"{len(names)} names ({lead} with a leading space), "
+                             f"{NAMES} wanted")
+        used = {}
+        for name, p in names.items():
+            used[p.source] = used.get(p.source, 0) + 1
+        facts = Facts(self.name)
+        facts.expect("names by source", used, NAMES_BY_SOURCE)
+        facts.check()
+        repeats = assign_repeats(names, scores, {n: p.pop for n, p in names.items()})
+        print(reference.measure({p.name: model.score(p) for p in procs + socs},
+                                reference.load()))
+        return {TABLE: render(order(repeats), scores)}
 
-if __name__ == "__main__":
-    main()
+    def verify(self, facts, files):
+        verify_table(facts, files[TABLE])
