@@ -17,6 +17,7 @@ public:
         QString file;
         int line;
         QString function;
+        QString category;
     };
 
     MessageRecorder()
@@ -49,7 +50,8 @@ private:
     {
         if (current)
             current->messages.append({type, text, QString::fromUtf8(context.file), context.line,
-                                      QString::fromUtf8(context.function)});
+                                      QString::fromUtf8(context.function),
+                                      QString::fromUtf8(context.category)});
     }
 
     static inline MessageRecorder *current = nullptr;

@@ -65,7 +65,7 @@ inline ParsedSheet parseSheet(const QString &text)
     std::for_each(sheet.idIndex.cbegin(), sheet.idIndex.cend(), collect);
     result.styleRules = byOrder.values().toVector();
     result.rules = result.styleRules.size();
-    for (const QCss::StyleRule &rule : qAsConst(result.styleRules)) {
+    for (const QCss::StyleRule &rule : std::as_const(result.styleRules)) {
         result.selectors += rule.selectors.size();
         result.declarations += rule.declarations.size();
     }

@@ -63,6 +63,49 @@ EXTRA_COUNTRIES = {'ASC': 'AC', 'TAA': 'TA', 'SCG': 'CS', 'ANT': 'AN'}
 # country that would otherwise list one city only (by libgeonames id).
 HAND_CHINESE = {
     '290332': '穆哈拉格',    # Al Muharraq, Bahrain
+    # Large cities that no source names in Chinese, written as the sources write their
+    # neighbours: Korean cities by their hanja, the others transcribed as Xinhua does.
+    '1842943': '金海市',     # Gimhae, South Gyeongsang
+    '1833105': '原州市',     # Wonju, Gangwon
+    '1735498': '双溪大年',   # Sungai Petani, Kedah
+    '229268': '姆巴拉拉',    # Mbarara, Uganda
+    '304531': '梅尔辛',      # Mersin, Turkey
+    '298333': '尚勒乌尔法',  # Şanlıurfa, Turkey
+    '2500017': '杰勒法',     # Djelfa, Algeria
+    '3667905': '索阿查',     # Soacha, Colombia
+    '3673899': '内瓦',       # Neiva, Colombia
+    '3197378': '克拉尼',     # Kranj, Slovenia
+    '4352053': '哥伦比亚',   # Columbia, Maryland
+    '5546220': '圣乔治',     # St. George, Utah
+}
+
+# Mainland names of cities whose first source gives Taiwan's (聖荷西, 塞拉耶佛) or a wrong
+# one (布鲁日历史中心, the UNESCO site, for Bruges), by libgeonames id.
+MAINLAND_NAMES = {
+    '5392171': '圣何塞',      # San Jose, California
+    '3621849': '圣何塞',      # San José, Costa Rica
+    '5391811': '圣迭戈',      # San Diego
+    '361058': '亚历山大',     # Alexandria, Egypt
+    '3191281': '萨拉热窝',    # Sarajevo
+    '2800931': '布鲁日',      # Bruges
+    '1733432': '亚庇',        # Kota Kinabalu (the sources give the state's name, 沙巴)
+}
+# Mainland names of subdivisions whose sources give Taiwan's or a wrong one, by ISO code.
+SUBDIVISION_NAMES = {
+    'LA-VT': '万象市',        # Vientiane prefecture (永珍市)
+    'US-WV': '西弗吉尼亚州',  # West Virginia
+    'US-MT': '蒙大拿州',      # iso-codes' "Montana" is Bulgaria's 蒙塔纳
+    'US-SC': '南卡罗来纳州',  # like North Carolina
+    'GH-UE': '上东部地区',    # Ghana's Upper East (the sources: 东北地区)
+    'GH-UW': '上西部地区',    # Upper West (西北地区)
+    'NG-CR': '克罗斯河州',    # Cross River (克里斯河州)
+    'AU-TAS': '塔斯马尼亚州',
+}
+# Taiwan's names where the catalogues have none or another country's.
+SUBDIVISION_TW = {
+    'AU-NSW': '新南威爾斯州', 'AU-TAS': '塔斯馬尼亞州', 'US-MT': '蒙大拿州',
+    'GH-UE': '上東區', 'GH-UW': '上西區', 'NG-CR': '克羅斯河州', 'LA-VT': '永珍市',
+    'US-WV': '西維吉尼亞州', 'AE-DU': '杜拜',
 }
 
 # --------------------------------------------------------------- China
@@ -138,6 +181,23 @@ CHINA_ENGLISH_ONLY = [('11', '3', '崇文')]
 CHINA_REGION_ZERO = ['441900', '442000', '620200']
 # English names the lists spell their own way.
 CHINA_EN = {('46', '3'): 'Shansha'}
+# English names of China's cities and prefectures that English speakers write otherwise than
+# as the joined pinyin: the names of their own languages (Mongolian, Tibetan, Uyghur, Kazakh,
+# Manchu), as geonames and libgweather write them too ("Harbin", "Hohhot", "Urumqi").
+CHINA_EN.update({
+    ('15', '1'): 'Hohhot', ('15', '6'): 'Ordos', ('15', '7'): 'Hulunbuir',
+    ('15', '8'): 'Bayannur', ('15', '9'): 'Ulanqab', ('15', '22'): 'Hinggan',
+    ('15', '25'): 'Xilingol', ('15', '29'): 'Alxa',
+    ('23', '1'): 'Harbin', ('23', '2'): 'Qiqihar',
+    ('51', '32'): 'Ngawa', ('51', '33'): 'Garze',
+    ('54', '1'): 'Lhasa', ('54', '2'): 'Shigatse', ('54', '3'): 'Qamdo', ('54', '4'): 'Nyingchi',
+    ('54', '24'): 'Nagqu', ('54', '25'): 'Ngari',
+    ('63', '26'): 'Golog',
+    ('65', '1'): 'Urumqi', ('65', '2'): 'Karamay', ('65', '4'): 'Turpan',
+    ('65', '27'): 'Bortala', ('65', '28'): 'Bayingolin', ('65', '29'): 'Aksu',
+    ('65', '30'): 'Kizilsu', ('65', '31'): 'Kashgar', ('65', '32'): 'Hotan',
+    ('65', '40'): 'Ili', ('65', '43'): 'Altay', ('65', '92'): 'Aral', ('65', '93'): 'Tumxuk',
+})
 # Stored out of numeric order: (state, code, code it follows; None for last).
 CHINA_ORDER_EXCEPTIONS = [('12', '26', '6'), ('50', '85', '9'), ('71', '21', None)]
 

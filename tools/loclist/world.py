@@ -5,13 +5,14 @@ import collections
 import re
 import unicodedata
 
-import sources
-import tables
-import plan
-from collate import pinyin_key, romanise
-from model import Place, FULL, EN, ZH, TW
-from hanzi import opencc
-from sources import has_han, t2s, fold, ascii_name, distance_km
+from . import sources
+from . import tables
+from . import plan
+from .collate import pinyin_key, romanise
+from .model import Place, FULL, EN, ZH, TW
+from .hanzi import opencc
+from .sources import has_han, t2s, fold, ascii_name, distance_km
+from .english import english
 
 
 class Sources:
@@ -57,7 +58,7 @@ class Sources:
     def subdivision_names(self, s):
         """(English, simplified, traditional Chinese) of an ISO 3166-2 entry, or None;
         the English name as ISO gives it, the traditional one where iso-codes has it."""
-        zh = self.iso.zh2.get(s['name'])
+        zh = tables.SUBDIVISION_NAMES.get(s['code']) or self.iso.zh2.get(s['name'])
         if not has_han(zh):
             zh = self.cldr.subdivision('zh', s['code'])
         if not has_han(zh):
@@ -66,7 +67,8 @@ class Sources:
         if ', ' in en or '(' in en:
             # ISO's inverted or annotated forms ("Adygeja, Respublika"): CLDR's plain name
             en = self.cldr.subdivision('en', s['code']) or en
-        return en, t2s(zh), sources.traditional(self.iso.tw2.get(s['name']), t2s(zh))
+        return en, t2s(zh), tables.SUBDIVISION_TW.get(s['code']) or \
+            sources.traditional(self.iso.tw2.get(s['name']), t2s(zh))
 
     def english(self, iso_code, iso_name):
         """CLDR's English name of a subdivision ("Arkhangelsk", "Abu Dhabi"); ISO's
@@ -124,19 +126,30 @@ class Sources:
                 d, gid = min(near)
                 if d < 20:
                     weather.setdefault(gid, w)
+        parts = districts(cities)
         items = []
         for c in cities:
-            zh = self.geo.chinese(c['id'])
-            tw = self.geo.traditional(c['id'], zh) if zh else None
+            if c['id'] in parts:
+                continue
             w = weather.get(c['id'])
-            if w and not zh:
-                zh = t2s(w['zh'])
-            if w and not tw:
-                tw = sources.traditional(w['tw'], zh)
-            if not zh and c['id'] in tables.HAND_CHINESE:
-                zh = tables.HAND_CHINESE[c['id']]
+            # the mainland name where a source's is another (tables.py), geonames' main
+            # Chinese catalogues, libgweather's, geonames' other ones, then the names
+            # that no source has (tables.py)
+            zh = tables.MAINLAND_NAMES.get(c['id']) or self.geo.chinese(c['id']) or \
+                (t2s(w['zh']) if w else None) or tables.HAND_CHINESE.get(c['id']) or \
+                self.geo.other_chinese(c['id'])
+            tw = None
             if zh:
-                en = ENGLISH_NAMES.get((a2, c['en']), c['en'])
+                tw = self.geo.traditional(c['id'], zh) or \
+                    (sources.traditional(w['tw'], zh) if w else None)
+            if zh:
+                en = english(ENGLISH_NAMES.get((a2, c['en']), c['en']),
+                             self.cldr.script.get(a2, 'Latn'), a2 in ('RO', 'MD'), city=True)
+                if en.endswith(' City') and any(
+                        fold(w['en']) == fold(en[:-5]) and w['coord'] and
+                        distance_km(w['coord'], c['coord']) < 30
+                        for w in self.gw.cities.get(a2, [])):
+                    en = en[:-5]    # "Davao City": libgweather's and English "Davao"
                 items.append(dict(en=en, zh=zh, tw=tw, coord=c['coord'], pop=c['pop'],
                                   admin1=c['admin1'], id=c['id']))
         items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
@@ -150,11 +163,32 @@ class Sources:
         return sorted(cities, key=lambda c: (-c['pop'], fold(c['en'])))
 
 
+def districts(cities):
+    """The ids of the places that are parts of a larger city of the same first-level
+    division: within its radius (taken as growing with the square root of its population:
+    12 km for 9 million, 4 km for 1 million) and a third of its population at most
+    (Brooklyn and Manhattan in New York, Islington in London)."""
+    grid = collections.defaultdict(list)
+    for c in cities:
+        grid[(round(c['coord'][0] * 4), round(c['coord'][1] * 4))].append(c)
+    out = set()
+    for c in cities:
+        lat, lon = round(c['coord'][0] * 4), round(c['coord'][1] * 4)
+        for dlat in (-1, 0, 1):
+            for dlon in (-1, 0, 1):
+                for big in grid[(lat + dlat, lon + dlon)]:
+                    if big['pop'] > 3 * c['pop'] and big['admin1'] == c['admin1'] and \
+                            distance_km(big['coord'], c['coord']) < 0.004 * big['pop'] ** 0.5:
+                        out.add(c['id'])
+    return out
+
+
 # libgweather's names of cities that libgeonames names otherwise.
 GEONAMES_NAMES = {('NL', 'Den Bosch'): "'s-Hertogenbosch", ('NL', 'Almere'): 'Almere Stad',
                   ('KR', 'Cheongju'): 'Cheongju-si', ('MY', 'Victoria'): 'Labuan'}
 # English names of the lists where libgeonames' name is another.
 ENGLISH_NAMES = {('NL', 'Almere Stad'): 'Almere', ('KR', 'Cheongju-si'): 'Cheongju',
+                 ('DZ', 'ash-Shalif'): 'Chlef', ('PH', 'NIA Valencia'): 'Valencia',
                  ('MY', 'Labuan'): 'Victoria'}
 
 
@@ -364,6 +398,45 @@ def allocate_cities(src, root, named_total, three_letter_total):
         for s in c.kids if getattr(s, 'pending', None)]
 
 
+def tidy_english(src, root):
+    """English names of the places outside China as English writes them (english.py)."""
+    def walk(p, script, romanian, level):
+        if p.en:
+            p.en = english(p.en, script, romanian)
+        if EN in p.single:
+            p.single[EN] = english(p.single[EN], script, romanian)
+        for k in p.kids:
+            walk(k, script, romanian, 2 if p.state_unnamed else level + 1)
+    for c in root.kids:
+        if c.code == '1':
+            continue
+        a2 = src.alpha2(c.code)
+        script = 'Latn' if c.code == 'SCG' else src.cldr.script.get(a2, 'Latn')
+        for k in c.kids:
+            walk(k, script, a2 in ('RO', 'MD'), 2 if c.state_unnamed else 1)
+
+
+def tidy_chinese(root):
+    """One hyphen in the Chinese names (the sources mix "-", "－" and "—"), and a
+    source's explanation in parentheses ("阿德拉尔省 (毛里塔尼亚)") only where a sibling
+    has the same name without it."""
+    def plain(name):
+        return re.sub(r' \(.*\)$', '', name.replace('－', '-').replace('—', '-'))
+
+    def walk(p):
+        short = collections.Counter(plain(k.zh) for k in p.kids if k.zh)
+        for k in p.kids:
+            for attr in ('zh', 'tw'):
+                name = getattr(k, attr)
+                if name and short[plain(k.zh)] == 1:
+                    setattr(k, attr, plain(name))
+                elif name:
+                    setattr(k, attr, name.replace('－', '-').replace('—', '-'))
+            walk(k)
+    for c in root.kids:
+        walk(c)
+
+
 def population_rows(root):
     """The cities of libgeonames with a Chinese name, in each state or country that lists
     its most populous cities, down to the least populous one it lists: (path, rank among
@@ -418,9 +491,15 @@ def taiwan(src):
     shorts = {}
     for n in names:
         shorts.setdefault(n[:-1], []).append(n)
+    # Taiwan's own romanisations ("Kaohsiung", "Keelung"), by the short Chinese name
+    english = {}
+    for s in src.iso.subdivisions('TW'):
+        z = src.cldr.subdivision('zh', s['code'])
+        if has_han(z):
+            english.setdefault(t2s(z)[:-1], s['name'])
     out = []
     for i, n in enumerate(sorted(names, key=pinyin_key)):
-        en = romanise(n[:-1])
+        en = english.get(n[:-1]) or romanise(n[:-1])
         if len(shorts[n[:-1]]) > 1 and n.endswith('县'):
             en += ' County'
         out.append(Place(str(i + 1), en, n))
