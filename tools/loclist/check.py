@@ -3,15 +3,15 @@
 documents (counts, codes, orders, the differences between the lists, the names they must
 carry, their stored form) and the two tables of the lists' test."""
 
+import json
 import re
 import unicodedata
 
-import hanzi
-import tables
-from collate import pinyin_key, english_key
-from common.facts import Facts
-from model import FULL, EN, ZH, TW, FILES
-from sources import fold
+from . import collate, tables
+from .collate import pinyin_key, english_key
+from tools.common.facts import Facts
+from .model import FULL, EN, ZH, TW, FILES
+from .sources import fold
 
 
 def get(obj, key):
@@ -92,21 +92,57 @@ EXPECTED = {
 }
 
 
-def check(root, docs, data, rows, script):
-    """Stops the generator, writing nothing, with every fact that the tree `root`, the
-    documents `docs`, their bytes `data`, the ranking `rows` of the population table and
-    the character classes `script` of the script table do not meet."""
-    facts = Facts('location lists')
+def check_built(root):
+    """Stops the generator when a place of the tree it built lacks a name."""
+    facts = Facts('location lists (the tree)')
     check_tree(facts, root)
+    facts.check()
+
+
+class Obj(list):
+    """A JSON object read back: its (key, value) pairs in stored order."""
+
+
+class ScriptTable:
+    """The script table (script-characters.txt): the characters of one script only."""
+
+    def __init__(self, text):
+        classes = dict(line.split('\t', 1) for line in text.splitlines()
+                       if '\t' in line and not line.startswith('#'))
+        self.simplified_only = set(classes.get('simplified-only', ''))
+        self.traditional_only = set(classes.get('traditional-only', ''))
+
+    def simplified_chars(self, text):
+        return [c for c in text or '' if c in self.simplified_only]
+
+    def traditional_chars(self, text):
+        return [c for c in text or '' if c in self.traditional_only]
+
+
+def verify(facts, data, script_text, population_text):
+    """States the facts of the four lists (their bytes `data` by list), the script table
+    and the population table: what the generator checks before it writes, and what
+    --check checks of the committed files."""
+    docs = {}
+    for f in FILES:
+        try:
+            docs[f] = json.loads(data[f].decode('utf-8'), object_pairs_hook=Obj)
+        except ValueError as e:
+            facts.require('%s is a JSON document' % f, False, str(e))
+    if len(docs) != len(FILES):
+        return
+    collate.use_carried_table()
+    script = ScriptTable(script_text.decode('utf-8'))
+    rows = [line.split('\t') for line in population_text.decode('utf-8').splitlines()
+            if line and not line.startswith('#')]
     trees = {f: Tree(d, f) for f, d in docs.items()}
     check_lists(facts, docs, trees)
     for f in FILES:
         check_bytes(facts, f, data[f])
     check_facts(facts, trees)
-    check_names(facts, trees)
+    check_names(facts, trees, script)
     check_populations(facts, trees[FULL], rows)
     check_tables(facts, script, rows)
-    facts.check()
 
 
 def check_tree(facts, root):
@@ -405,11 +441,10 @@ def check_facts(facts, trees):
                'Chinese names of %s' % (path,))
 
 
-def check_names(facts, trees):
+def check_names(facts, trees, script):
     """Names in the script of their language: no simplified-only character in a
     traditional name (but the given name of Dak Lak), no traditional-only one in a
     simplified name, no combining mark in an English name."""
-    script = hanzi.tables()
     given = {tw for _, tw in tables.VIETNAM_ZH.values()}
     for f, t in trees.items():
         for path, (obj, _) in places(t).items():

@@ -10,10 +10,10 @@ the lists their counts of each form of code.
 
 import re
 
-import tables
-from collate import pinyin_key
-from model import Place
-from sources import has_han, t2s, fold, traditional
+from . import tables
+from .collate import pinyin_key
+from .model import Place
+from .sources import has_han, t2s, fold, traditional
 
 # country -> how its cities are chosen:
 #   'iso1' / 'iso2': ISO 3166-2 subdivisions of the first / second level
@@ -143,7 +143,7 @@ def top_cities(src, a2s, n, must=(), a3=None, fixed=False):
     items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
     area = sorted((c for a2 in a2s for c in src.ranking(a2)),
                   key=lambda c: (-c['pop'], fold(c['en'])))
-    import world
+    from . import world
     return Pending(world.distinct(items), n, must, HAND_CITIES.get(a3, []), fixed, area, items)
 
 
@@ -165,7 +165,7 @@ def unnamed_cities(src, a3):
         names = {p.zh for p in places}
         extra = [it for it in src.pool(a2) if it['zh'] not in names and
                  fold(it['en']) not in {fold(p.en) for p in places}]
-        import world
+        from . import world
         places += world.city_places(src, extra[:1])
     elif isinstance(how, tuple):
         places = subdivision_places(src, a2, 1, how[1])
@@ -245,7 +245,7 @@ def _admin1_code(src, a2, admin1):
 
 
 def named_states(src, a3):
-    import world
+    from . import world
     a2 = src.alpha2(a3)
     if a3 == 'KOR':
         codes = KOREA

@@ -5,14 +5,14 @@ import collections
 import re
 import unicodedata
 
-import sources
-import tables
-import plan
-from collate import pinyin_key, romanise
-from model import Place, FULL, EN, ZH, TW
-from hanzi import opencc
-from sources import has_han, t2s, fold, ascii_name, distance_km
-from english import english
+from . import sources
+from . import tables
+from . import plan
+from .collate import pinyin_key, romanise
+from .model import Place, FULL, EN, ZH, TW
+from .hanzi import opencc
+from .sources import has_han, t2s, fold, ascii_name, distance_km
+from .english import english
 
 
 class Sources:

@@ -598,6 +598,8 @@ private Q_SLOTS:
     void mostPopulous();
     void readersNames_data();
     void readersNames();
+    void faultClasses_data();
+    void faultClasses();
 
 private:
     Pinyin m_pinyin;
@@ -1501,9 +1503,9 @@ void tst_LocList::digests_data()
         {Paths[Simplified], "75a568b040ec8a61e89d42cf148a172daf9bd964bb63438c04c515ff2bb9b6d6"},
         {Paths[Traditional], "a2d58d565c5ce97f9a5f47d582384a3dd69fe3e6b5d19add47c16b081697176f"},
         {"data/script-characters.txt",
-         "de8df29ab040fa246bb3e07d32de8d2213af4565d40894013af8c56266b19a91"},
+         "3079c17ed37e9e3bd261e18dc7fb934279cd59441b5aea2fa5c64959a700b6b7"},
         {"data/city-populations.tsv",
-         "caa7f1f8965198a66b079c06a0575995ae9c260ff27ea85feff9bba13152f412"},
+         "9b7aeb0fe685eeb800bec06bcbee910d72529d9fde2501cf8911af760b7da890"},
     };
     for (const auto &f : files)
         QTest::newRow(f.first) << QString::fromLatin1(f.first) << QByteArray(f.second);
@@ -1520,7 +1522,7 @@ void tst_LocList::digests()
         got.toHex() == sha256,
         qPrintable(path + QLatin1String(" is not the generated file (sha256 ")
                    + QLatin1String(got.toHex())
-                   + QLatin1String("): run python3 tools/loclist/generate.py, which writes the "
+                   + QLatin1String("): run python3 -m tools.loclist, which writes the "
                                    "four lists and the tables of tests/auto/loclist/data/, "
                                    "and commit its output with the new digests")));
 }
@@ -1724,6 +1726,54 @@ void tst_LocList::readersNames()
     const Place *p = list(File(file)).find(path.split(QLatin1Char('/')));
     QVERIFY2(p, qPrintable(path));
     QCOMPARE(file == Full ? p->zh : p->name, name);
+}
+
+void tst_LocList::faultClasses_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<QString>("country"); // the places below this path; empty: all
+    QTest::addColumn<QString>("pattern"); // what no name of the list may match
+    // One hyphen in Chinese names; a source's explanation in parentheses nowhere.
+    QTest::newRow("zh hyphens") << int(Simplified) << QString() << QStringLiteral("[\uFF0D\u2014]");
+    QTest::newRow("zh-tw hyphens") << int(Traditional) << QString() << QStringLiteral("[\uFF0D\u2014]");
+    QTest::newRow("zh parentheses") << int(Simplified) << QString() << QStringLiteral(" \\(");
+    // Letters and marks English does not write: the turned e for the schwa, footnote marks,
+    // a romanisation's macrons and dots, Romanian's cedilla, words geonames adds to a city.
+    QTest::newRow("turned e") << int(English) << QString() << QStringLiteral("\u01DD");
+    QTest::newRow("footnotes") << int(English) << QString() << QStringLiteral("[\u00B2\u00B3\u00B9]");
+    QTest::newRow("Egypt's romanisation") << int(English) << QStringLiteral("EGY")
+                                          << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Saudi Arabia's romanisation") << int(English) << QStringLiteral("SAU")
+                                                 << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Romanian cedilla") << int(English) << QStringLiteral("ROU")
+                                      << QStringLiteral("[\u015F\u0163\u015E\u0162]");
+    QTest::newRow("added words") << int(English) << QString()
+                                 << QStringLiteral(" (town|Municipality)$|^Tokat Province$");
+    // China's places in English as English writes them, not the pinyin of a transcription.
+    QTest::newRow("pinyin of transcriptions") << int(English) << QStringLiteral("1")
+        << QStringLiteral("^(Ha'erbin|Huhehaote|Wulumuqi|Lasa|Qiqiha'er|Fushan|Taibei|Gaoxiong)$");
+    // Districts of a city are no cities.
+    QTest::newRow("districts") << int(English) << QStringLiteral("USA/NY")
+                               << QStringLiteral("^(Brooklyn|Bushwick|East Harlem|Manhattan)$");
+}
+
+// Whole classes of fault that readers found in the lists, checked over every name.
+void tst_LocList::faultClasses()
+{
+    QFETCH(int, file);
+    QFETCH(QString, country);
+    QFETCH(QString, pattern);
+    const QRegularExpression re(pattern);
+    QVERIFY(re.isValid());
+    QStringList found;
+    walk(list(File(file)), [&](const Place &p, const QStringList &path, int level) {
+        const QString where = path.join(QLatin1Char('/'));
+        if (level == 0 || !(country.isEmpty() || where.startsWith(country + QLatin1Char('/'))))
+            return;
+        if (re.match(p.name).hasMatch())
+            found << where + QLatin1Char(' ') + p.name;
+    });
+    QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1String("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_LocList)
