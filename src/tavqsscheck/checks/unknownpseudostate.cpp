@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// unknown-pseudo-state: a state Qt does not know. In the last part of a selector it makes the
+// rule match in every state; first there, Qt takes it for a sub-control and the rule matches
+// nothing.
+
+#include "checkcontext_p.h"
+#include "checks_p.h"
+#include "qttables_p.h"
+
+using namespace QCss;
+
+namespace TavQssCheck {
+
+namespace {
+
+void run(Context &context)
+{
+    for (const RuleView &rule : context.rules()) {
+        for (const PseudoView &view : pseudosOf(context, rule)) {
+            const Pseudo &pseudo = *view.pseudo;
+            if (pseudo.type != PseudoClass_Unknown)
+                continue;
+            const bool subControl = isKnownSubControl(pseudo.name);
+            const int at = context.sheet().offsetOf(view.symbol);
+            QString message;
+            if (view.last && view.first) {
+                if (subControl || view.twoColons)
+                    continue;
+                message = QStringLiteral("Qt knows no state or sub-control '%1'; the rule matches "
+                                         "nothing")
+                              .arg(pseudo.name);
+            } else if (subControl && view.last) {
+                message = QStringLiteral("the sub-control '%1' must come first; after a state Qt "
+                                         "reads it as an unknown state and the rule matches in "
+                                         "every state")
+                              .arg(pseudo.name);
+            } else if (view.last) {
+                message = QStringLiteral("Qt does not know the state '%1'; the rule then matches "
+                                         "in every state")
+                              .arg(pseudo.name);
+            } else {
+                message = QStringLiteral("Qt does not know the state '%1'").arg(pseudo.name);
+            }
+            context.report(unknownPseudoStateCheck, at, message);
+        }
+    }
+}
+
+} // namespace
+
+const Check unknownPseudoStateCheck = {
+    QLatin1String("unknown-pseudo-state"),
+    StyleSheetFinding::Warning,
+    QLatin1String("a state Qt does not know, or a sub-control after a state"),
+    run,
+};
+
+} // namespace TavQssCheck
