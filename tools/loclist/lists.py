@@ -155,11 +155,12 @@ def build_china(src):
 # ------------------------------------------------------------------ main
 
 def population_text(rows):
-    head = ('# The cities that libgeonames (Debian libgeonames0 %s, data of geonames.org) names\n'
-            '# in Chinese, in each state or country that lists its most populous cities,\n'
-            '# down to the least populous one it lists; written by python3 -m tools.loclist.\n'
-            '# path, rank among all the area\'s cities by population ("-": a hand-supplied\n'
-            '# place), population, English and simplified Chinese name as the lists write them\n'
+    head = ('# The cities of libgeonames (Debian libgeonames0 %s, data of geonames.org) in\n'
+            '# each state or country that lists its most populous cities, parts of larger\n'
+            '# cities left out, down to the least populous one it lists; written by\n'
+            '# python3 -m tools.loclist. path, rank among all the area\'s places by population\n'
+            '# ("-": a hand-supplied place), population, English and simplified Chinese name\n'
+            '# as the lists write them (empty for an unlisted namesake)\n'
             % sources.GEONAMES_LIB.version)
     return head + ''.join('\t'.join(r) + '\n' for r in rows)
 

@@ -97,9 +97,11 @@ class Pending:
         self.area = list(area)        # all the source's cities of the area, most populous first
         self.named = list(named)      # those with a Chinese name, before namesakes are dropped
         self.must = [next(it for it in items if it['en'] == name) for name in must]
-        self.hand = list(hand)
+        # a hand-supplied place only where the source has too few cities
+        self.hand = list(hand)[:max(0, 2 - len(items))]
         self.fixed = fixed
         self.quota = min(quota, len(items))
+        self.base = self.quota
 
     def chosen(self):
         top = self.items[:self.quota]
@@ -113,28 +115,56 @@ class Pending:
         return max(0, 2 - len(self.hand) - len(self.must))
 
 
+def _written(item):
+    """1 for a city that no source names in Chinese (DATA.md writes its name), else 0."""
+    return 0 if item['zh'] and not item.get('hand') else 1
+
+
 def allocate(pendings, total):
-    """Sets the quotas so that the lists hold `total` cities. Where more are needed, each
-    list in turn takes its next most populous city (the lists that took fewest first, the
-    most populous such city first); where fewer, the least populous listed city goes, as
-    long as each list keeps two cities and what it must list."""
+    """Sets the quotas so that the lists hold `total` cities, each list its most populous
+    ones. Where more are needed, a list takes its next city; where fewer, a list gives up its
+    least populous one; each list keeps half its starting quota at least (and two cities, and
+    what it must list). Which list grows or shrinks is free: a city that a source names in
+    Chinese goes in before one whose name DATA.md writes (the lists that took fewest first,
+    the most populous city first), and one whose name DATA.md writes goes out first; then,
+    while a list ends in such a city and another's next city is named by a source, the one
+    gives up a city and the other takes one."""
     free = [p for p in pendings if not p.fixed]
-    base = {id(p): p.quota for p in free}
-    have = sum(p.size() for p in pendings)
-    while have < total:
-        grow = [p for p in free if p.quota < len(p.items)]
-        if not grow:
-            raise SystemExit('not enough cities with a Chinese name: %d of %d' % (have, total))
-        best = min(grow, key=lambda p: (p.quota - base[id(p)], -p.items[p.quota]['pop'],
-                                        fold(p.items[p.quota]['en'])))
-        best.quota += 1
-        have = sum(p.size() for p in pendings)
-    while have > total:
-        shrink = [p for p in free if p.quota > p.lowest()]
-        worst = min(shrink, key=lambda p: (p.items[p.quota - 1]['pop'],
-                                           fold(p.items[p.quota - 1]['en'])))
-        worst.quota -= 1
-        have = sum(p.size() for p in pendings)
+    floor = {id(p): max(p.lowest(), (p.base + 1) // 2) for p in free}
+
+    def have():
+        return sum(p.size() for p in pendings)
+
+    def growable():
+        return [p for p in free if p.quota < len(p.items)]
+
+    def grow_key(p):
+        it = p.items[p.quota]
+        return (_written(it), p.quota - p.base, -it['pop'], fold(it['en']))
+
+    def shrinkable():
+        return [p for p in free if p.quota > floor[id(p)]]
+
+    def shrink_key(p):
+        it = p.items[p.quota - 1]
+        return (-_written(it), it['pop'], fold(it['en']))
+    while have() < total:
+        if not growable():
+            raise SystemExit('not enough cities: %d of %d' % (have(), total))
+        min(growable(), key=grow_key).quota += 1
+    while have() > total:
+        min(shrinkable(), key=shrink_key).quota -= 1
+    while True:
+        out = [p for p in shrinkable() if _written(p.items[p.quota - 1])]
+        if not out:
+            break
+        a = min(out, key=shrink_key)
+        into = [p for p in growable() if not _written(p.items[p.quota]) and p is not a]
+        if not into:
+            break
+        b = min(into, key=grow_key)
+        a.quota -= 1
+        b.quota += 1
 
 
 def top_cities(src, a2s, n, must=(), a3=None, fixed=False):
@@ -164,7 +194,7 @@ def unnamed_cities(src, a3):
     elif how == 'iso1+1':
         places = subdivision_places(src, a2, 1)
         names = {p.zh for p in places}
-        extra = [it for it in src.pool(a2) if it['zh'] not in names and
+        extra = [it for it in src.pool(a2) if it['zh'] and it['zh'] not in names and
                  fold(it['en']) not in {fold(p.en) for p in places}]
         from . import world
         places += world.city_places(src, extra[:1])

@@ -2,6 +2,8 @@
 """Fixed data of the location lists: names the lists carry in their own form, the
 adjustments of the Chinese division table, and the few hand-supplied places."""
 
+import os
+
 from .facts import FACTS, path
 
 # --------------------------------------------------------------- countries
@@ -30,28 +32,87 @@ NAMED_STATES = list(FACTS['namedStates'])
 # Countries that ISO 3166-1 no longer lists, and the two territories of Saint Helena.
 EXTRA_COUNTRIES = {'ASC': 'AC', 'TAA': 'TA', 'SCG': 'CS', 'ANT': 'AN'}
 
-# The Chinese name of a city that no source names in Chinese, the most populous of a
-# country that would otherwise list one city only (by libgeonames id).
-HAND_CHINESE = {
-    '290332': '穆哈拉格',    # Al Muharraq, Bahrain
-    # Large cities that no source names in Chinese, written as the sources write their
-    # neighbours: Korean cities by their hanja, the others transcribed as Xinhua does.
-    '1842943': '金海市',     # Gimhae, South Gyeongsang
-    '1833105': '原州市',     # Wonju, Gangwon
-    '1735498': '双溪大年',   # Sungai Petani, Kedah
-    '229268': '姆巴拉拉',    # Mbarara, Uganda
-    '304531': '梅尔辛',      # Mersin, Turkey
-    '298333': '尚勒乌尔法',  # Şanlıurfa, Turkey
-    '2500017': '杰勒法',     # Djelfa, Algeria
-    '3667905': '索阿查',     # Soacha, Colombia
-    '3673899': '内瓦',       # Neiva, Colombia
-    '3197378': '克拉尼',     # Kranj, Slovenia
-    '4352053': '哥伦比亚',   # Columbia, Maryland
-    '5546220': '圣乔治',     # St. George, Utah
+def _hand_names():
+    """The Chinese names that DATA.md writes for cities no source names in Chinese, by
+    libgeonames id: (simplified, Taiwan's or None), from its table "Hand-written city
+    names" (rows "| id | English (area) | simplified | Taiwan | rule |")."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'DATA.md'),
+              encoding='utf-8') as f:
+        text = f.read()
+    section = text.split('\n## Hand-written city names\n', 1)[1].split('\n## ', 1)[0]
+    out = {}
+    for line in section.splitlines():
+        cells = [c.strip() for c in line.strip().strip('|').split('|')]
+        if len(cells) == 5 and cells[0].isdigit():
+            if cells[0] in out:
+                raise ValueError('DATA.md names %s twice' % cells[0])
+            out[cells[0]] = (cells[2], cells[3] or None)
+    return out
+
+
+# Chinese names of cities that no source names in Chinese (DATA.md).
+HAND_CHINESE = _hand_names()
+
+# Places that libgeonames lists as cities and that are none, by id: parts of a city that
+# the district rule (world.districts) does not reach, and places whose population is a
+# region's.
+NOT_CITIES = {
+    # boroughs, districts and parishes of a city
+    '5133273': 'Queens, New York', '5110266': 'The Bronx, New York',
+    '5139568': 'Staten Island, New York', '5143307': 'Washington Heights, New York',
+    '5137849': 'Sheepshead Bay, New York', '2655775': 'Bexley, London',
+    '6545348': 'Praga-Południe, Warsaw', '6545326': 'Ursynów, Warsaw', '776029': 'Bielany, Warsaw',
+    '776103': 'Białołęka, Warsaw', '757065': 'Targówek, Warsaw', '776251': 'Bemowo, Warsaw',
+    '741763': 'Maltepe, Istanbul', '7628419': 'Sultanbeyli, Istanbul',
+    '7628420': 'Sancaktepe, Istanbul', '747323': 'Esenyurt, Istanbul',
+    '8074174': 'Muratpaşa, Antalya', '11238838': 'Merkezefendi, Denizli',
+    '2799478': 'Deurne, Antwerp', '2801471': 'Borgerhout, Antwerp', '2791301': 'Merksem, Antwerp',
+    '2802249': 'Berchem, Antwerp', '2783615': 'Wilrijk, Antwerp',
+    '3568342': 'Arroyo Naranjo, Havana', '3538803': 'San Miguel del Padrón, Havana',
+    '3557846': 'Guanabacoa, Havana', '3515428': 'Tlalpan, Mexico City',
+    '12157007': 'Santa Anita, Lima', '12157008': 'San Martín de Porres, Lima',
+    '12157013': 'San Borja, Lima', '12165736': 'Breña, Lima', '3929631': 'San Isidro, Lima',
+    '12157038': 'Jesús María, Lima', '3943423': 'Chosica, Lima', '3692462': 'San Juan, Iquitos',
+    '12157037': 'San Fernando, Pucallpa', '585103': 'Qaraçuxur, Baku',
+    '824003': 'Bakıxanov, Baku', '587078': 'Biləcəri, Baku', '585557': 'Maştağa, Baku',
+    '2505854': 'Bab Ezzouar, Algiers', '2503661': 'Bordj El Kiffan, Algiers',
+    '101760': 'Sultanah, Medina', '10920963': 'Salé Al Jadida, Salé',
+    '1230089': 'Pita Kotte, Kotte', '1250164': 'Battaramulla, Kotte',
+    '1105777': 'Centurion, Pretoria', '963241': 'Randburg, Johannesburg',
+    '936374': 'Roodepoort, Johannesburg', '965154': 'Pinetown, Durban',
+    '3190966': 'Sesvete, Zagreb', '2642814': 'Meikle Earnock, Hamilton',
+    '2653558': 'Castlereagh, Belfast', '3315278': 'Sandyford, Dublin', '2964690': 'Douglas, Cork',
+    '2187404': 'Manukau, Auckland', '7315245': 'East Honolulu, Honolulu',
+    '5303929': 'Maryvale, Phoenix', '4333190': 'Metairie Terrace, Metairie',
+    '4903976': 'North Peoria, Peoria', '4839745': 'North Stamford, Stamford',
+    '4619947': 'East Chattanooga, Chattanooga', '4450687': 'West Gulfport, Gulfport',
+    '4982720': 'West Scarborough, Scarborough', '4979245': 'South Portland Gardens',
+    '5085688': 'East Concord, Concord', '5085382': 'Derry Village, Derry',
+    '7839240': 'Enchanted Hills, Rio Rancho', '8015209': 'St Albans, Melbourne',
+    '2166143': 'Frankston East, Melbourne', '1764160': 'Sungai Ara, Bayan Lepas',
+    '2266249': 'Monsanto, Lisbon',
+    # a county's, a region's or an agglomeration's figure, or a second entry of a city
+    '4297999': 'Lexington-Fayette (Lexington)', '4295940': 'Ironville, Kentucky',
+    '4300488': 'Meads, Kentucky', '4756955': 'East Hampton, Virginia',
+    '5640350': 'Billings Metropolitan Area', '7302628': 'Adelaide Hills',
+    '8533870': 'Saint-Quentin-en-Yvelines', '1723510': 'Budta, Maguindanao',
+    '1978681': 'Malingao, Cotabato', '1701500': 'Mansilingan, Bacolod',
+    '1687687': 'Santol', '1771023': 'Kampung Baru Subang', '284375': 'Battir',
+    '6612154': 'San Vicente de Moravia (San Vicente)', '1601579': 'Ban Mai',
+    '2652622': 'Coity', '8299616': 'Deeside', '1770351': 'Kampung Bukit Baharu',
+    '1734753': 'Kampung Ayer Keroh', '1766249': 'Kampong Pangkal Kalong',
+    '1771287': 'Kampung Baharu Nilai', '7932629': 'Balwyn North, Melbourne',
+    '1761242': 'Klebang Besar, Malacca', '1780890': 'Batu Berendam, Malacca',
+    '1769612': 'Kampong Dungun', '4833505': 'East Norwalk, Norwalk',
+    '5113779': 'Corona, New York', '5280822': 'Weirton Heights, Weirton',
+    '1701472': 'Mantampay', '1706684': 'Libertad', '2734585': 'Santo António dos Olivais, Coimbra',
+    '2270962': 'Benfica, Lisbon', '586429': 'Hövsan, Baku', '751868': 'Arnavutköy, Istanbul',
+    '6232008': 'Papatoetoe, Auckland',
+    '5861187': 'Eagle River, Anchorage',
 }
 
 # Mainland names of cities whose first source gives Taiwan's (聖荷西, 塞拉耶佛) or a wrong
-# one (布鲁日历史中心, the UNESCO site, for Bruges), by libgeonames id.
+# one (布鲁日历史中心, the UNESCO site, for Bruges; another place's), by libgeonames id.
 MAINLAND_NAMES = {
     '5392171': '圣何塞',      # San Jose, California
     '3621849': '圣何塞',      # San José, Costa Rica
@@ -60,6 +121,13 @@ MAINLAND_NAMES = {
     '3191281': '萨拉热窝',    # Sarajevo
     '2800931': '布鲁日',      # Bruges
     '1733432': '亚庇',        # Kota Kinabalu (the sources give the state's name, 沙巴)
+    '6940394': '埼玉市',      # Saitama (kgeography: 崎玉, 琦玉)
+    '5149222': '坎顿',        # Canton, Ohio (KStars: 广州, Guangzhou)
+    '4542765': '中西城',      # Midwest City (KStars: 中西部城市, "a city of the Midwest")
+    '5019335': '布鲁克林帕克',  # Brooklyn Park (布鲁克林区, New York's borough)
+    '2236967': '索约',        # Soyo, Angola (梅捷)
+    '8555643': '塞尔吉-蓬图瓦兹',  # Cergy-Pontoise (蓬图瓦兹, Pontoise alone)
+    '295514': '布内布拉克',    # Bnei Brak (贝尼巴科)
 }
 # Mainland names of subdivisions whose sources give Taiwan's or a wrong one, by ISO code.
 SUBDIVISION_NAMES = {

@@ -1583,10 +1583,10 @@ void tst_LocList::englishNames()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
 }
 
-// Each state, and each country that lists its cities, lists its most populous cities that
-// the sources name in Chinese: every such city down to the least populous one it lists,
-// but for a namesake of a city listed already. The ranking is libgeonames' (by population,
-// among all the area's cities), as the generator extracts it.
+// Each state, and each country that lists its cities, lists its most populous cities: every
+// city down to the least populous one it lists, but for a namesake of a city listed already.
+// The ranking is libgeonames' (by population, among all the area's places), as the generator
+// extracts it, parts of larger cities left out.
 void tst_LocList::mostPopulous()
 {
     const QJsonObject table = fact("populationTable").toObject();
