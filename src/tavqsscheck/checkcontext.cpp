@@ -2,6 +2,7 @@
 #include "checkcontext_p.h"
 
 #include "checks_p.h"
+#include "qttables_p.h"
 
 #include <QRegularExpression>
 #include <QStringView>
@@ -242,6 +243,31 @@ bool sameDeclaration(const Declaration &a, const Declaration &b)
     return true;
 }
 
+// Qt's style reads none of the rule's declarations, two or more, and no selector names a Qt class
+// ("QLabel"), any widget ("*") or an object name: only a class of the program's own or a bare
+// pseudo (":TOONZCOLORS"). One unknown declaration alone is more likely a slip.
+bool isProgramData(const RuleView &view)
+{
+    for (const DeclarationView &declaration : view.declarations) {
+        if (!declaration.readable)
+            continue;
+        const QString &property = declaration.declaration.d->property;
+        if (declaration.declaration.d->propertyId != UnknownProperty
+            || property.startsWith(QLatin1String("qproperty-"), Qt::CaseInsensitive)
+            || styleHintType(property) != HintType::None)
+            return false;
+    }
+    for (const Selector &selector : view.item->rule.selectors) {
+        const BasicSelector &last = selector.basicSelectors.constLast();
+        if (!last.ids.isEmpty() || !last.attributeSelectors.isEmpty()
+            || last.elementName == QLatin1String("*")
+            || last.elementName.startsWith(QLatin1Char('Q'))
+            || (last.elementName.isEmpty() && last.pseudos.isEmpty()))
+            return false;
+    }
+    return view.declarations.size() >= 2;
+}
+
 } // namespace
 
 Context::Context(const SheetInput &input, const CheckOptions &options)
@@ -279,6 +305,7 @@ RuleView Context::viewOf(const TavSheetModel::Item &item) const
         else if (closes(token) && depth > 0)
             --depth;
     }
+    view.programData = isProgramData(view);
     int kept = 0;
     const QVector<Declaration> &declarations = item.rule.declarations;
     for (DeclarationView &declaration : view.declarations) {

@@ -79,6 +79,12 @@ struct RuleView
 {
     const TavSheetModel::Item *item = nullptr;
     QVector<DeclarationView> declarations;
+    /**
+     * A rule that Qt's widget style reads nothing of, on selectors that name no Qt class: data
+     * that the program reads from the sheet itself (a palette, theme facts), which the checks of
+     * names leave alone.
+     */
+    bool programData = false;
 };
 
 /// What the checks share of the checker's settings.

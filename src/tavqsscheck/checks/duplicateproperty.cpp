@@ -24,6 +24,8 @@ QString key(const Declaration &declaration)
 void run(Context &context)
 {
     for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
         QHash<QString, const DeclarationView *> last;
         for (const DeclarationView &declaration : rule.declarations) {
             if (declaration.kept)

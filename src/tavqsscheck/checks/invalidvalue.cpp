@@ -115,9 +115,14 @@ void ValueCheck::styleHint(HintType type)
             invalid(QStringLiteral("'%1' is not a colour Qt can read").arg(m_context.writtenValue(m_declaration)));
         break;
     case HintType::Size:
-        if (!isHintSize(m_values))
-            invalid(QStringLiteral("Qt reads this size in whole pixels ('16px'), and '%1' as 0")
-                        .arg(m_context.writtenValue(m_declaration)));
+        if (!isHintSize(m_values)) {
+            const QSize size = declaration.sizeValue();
+            invalid(QStringLiteral("Qt reads this size in whole pixels ('16px'), and '%1' as %2 by "
+                                   "%3 px")
+                        .arg(m_context.writtenValue(m_declaration))
+                        .arg(size.width())
+                        .arg(size.height()));
+        }
         break;
     case HintType::Icon:
         if (m_values.isEmpty() || m_values.constFirst().type != Value::Uri)

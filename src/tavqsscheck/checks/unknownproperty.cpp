@@ -15,6 +15,8 @@ namespace {
 void run(Context &context)
 {
     for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
         for (const DeclarationView &declaration : rule.declarations) {
             if (!declaration.kept || declaration.declaration.d->propertyId != UnknownProperty)
                 continue;

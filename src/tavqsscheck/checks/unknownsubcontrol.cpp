@@ -15,6 +15,8 @@ namespace {
 void run(Context &context)
 {
     for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
         for (const PseudoView &view : pseudosOf(context, rule)) {
             const Pseudo &pseudo = *view.pseudo;
             if (pseudo.type != PseudoClass_Unknown || !view.last || !view.first

@@ -383,6 +383,16 @@ void tst_StyleSheetCheck::unknownProperty_data()
            "titlebar-close-icon: url(:/icons/shown.svg); button-layout: \"IMX\";\n"
            "messagebox-text-interaction-flags: 5; combobox-popup: 0; }"
         << QStringList() << Theme();
+    // Blocks of data that the program reads from the sheet itself, on selectors of its own.
+    QTest::newRow("the program's own data")
+        << "OBSTheme { window: rgb(1,2,3); windowText: red; }\nOBSTheme::disabled { text: red; "
+           "base: red; }\n:TOONZCOLORS { -bg-color: #43464d; -fg-color: red; }\n"
+           "QLabel { windowText: red; }\nMyWidget { colr: red; }"
+        << QStringList {"4:10 warning [unknown-property] Qt does not know the property "
+                        "'windowText'; the declaration has no effect",
+                        "5:12 warning [unknown-property] Qt does not know the property 'colr'; "
+                        "the declaration has no effect"}
+        << Theme();
     QTest::newRow("style hint in capitals")
         << "QLabel { Opacity: 200; }"
         << QStringList {"1:10 warning [unknown-property] Qt reads the style hint 'opacity' only "
@@ -413,8 +423,20 @@ void tst_StyleSheetCheck::pseudos_data()
                         "3:12 warning [unknown-sub-control] Qt knows no sub-control 'dropdown'; "
                         "the rule matches nothing",
                         "4:18 warning [unknown-pseudo-state] the sub-control 'drop-down' must come "
-                        "first; after a state Qt reads it as an unknown state and the rule matches "
-                        "in every state"}
+                        "first; after a state Qt reads it as a state it does not know, and the "
+                        "rule styles the widget itself"}
+        << Theme();
+    // Qt tests states, and takes a sub-control, in the last part of a selector only.
+    QTest::newRow("before the last part")
+        << "QFrame:disabled QLabel { color: red; }\nQSlider::add-page:vertical :disabled { "
+           "color: red; }"
+        << QStringList {"1:8 warning [ignored-pseudo] Qt ignores ':disabled' before the last part "
+                        "of a selector: it reads states and sub-controls of the last part only",
+                        "2:10 warning [ignored-pseudo] Qt ignores '::add-page' before the last "
+                        "part of a selector: it reads states and sub-controls of the last part "
+                        "only",
+                        "2:19 warning [ignored-pseudo] Qt ignores ':vertical' before the last part "
+                        "of a selector: it reads states and sub-controls of the last part only"}
         << Theme();
     QTest::newRow("sub-controls of Qt's table")
         << "QMdiSubWindow::minimize-button, QMdiSubWindow::maximize-button, "
@@ -450,7 +472,7 @@ void tst_StyleSheetCheck::invalidValue_data()
         << "QLabel {\n    icon-size: 16;\n    titlebar-close-icon: none;\n    opacity: 0.5;\n    "
            "gridline-color: bluish;\n    alignment: middle;\n}"
         << QStringList {"2:16 warning [invalid-value] 'icon-size: 16': Qt reads this size in "
-                        "whole pixels ('16px'), and '16' as 0",
+                        "whole pixels ('16px'), and '16' as 0 by 0 px",
                         "3:26 warning [invalid-value] 'titlebar-close-icon: none': Qt reads this "
                         "icon only from url(...); with 'none' the style's own icon stays",
                         "4:14 warning [invalid-value] 'opacity: 0.5': Qt reads this style hint as "
@@ -467,7 +489,7 @@ void tst_StyleSheetCheck::invalidValue_data()
         << QStringList()
 #else
         << QStringList {"1:26 warning [invalid-value] 'icon-size: 2em': Qt reads this size in "
-                        "whole pixels ('16px'), and '2em' as 0"}
+                        "whole pixels ('16px'), and '2em' as 0 by 0 px"}
 #endif
         << Theme();
 }
@@ -538,8 +560,8 @@ void tst_StyleSheetCheck::duplicates_data()
                         "'A:checked:hover' of an earlier rule and sets 'color' to 'blue' (earlier "
                         "'red'); the later one wins",
                         "4:18 warning [unknown-pseudo-state] the sub-control 'drop-down' must come "
-                        "first; after a state Qt reads it as an unknown state and the rule matches "
-                        "in every state"}
+                        "first; after a state Qt reads it as a state it does not know, and the "
+                        "rule styles the widget itself"}
         << Theme();
 }
 
