@@ -104,14 +104,21 @@ QStringList expandInputs(const QStringList &arguments)
 
 bool readInput(const QString &path, QString *text, QString *errorText)
 {
-    if (path != QLatin1String("-"))
-        return TavTheme::readSheet(path, text, errorText);
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
-        *errorText = input.errorString();
+    QFile file;
+    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                    : (file.setFileName(path),
+                                                       file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *errorText = file.errorString();
         return false;
     }
-    *text = TavTheme::decodeSheet(input.readAll());
+    const QByteArray bytes = file.readAll();
+    // Qt 5 decodes a byte array only up to its first NUL; what follows is still the sheet's, and
+    // the checker reports where it is lost.
+    const int nul = bytes.indexOf('\0');
+    *text = TavTheme::decodeSheet(nul < 0 ? bytes : bytes.left(nul));
+    if (nul >= 0)
+        *text += QString::fromUtf8(bytes.constData() + nul, bytes.size() - nul);
     return true;
 }
 

@@ -266,19 +266,33 @@ void tst_StyleSheetCheck::nestedComment_data()
         << "/* Buttons\nQPushButton { color: red; }\n/* Labels */\nQLabel { color: blue; }\n"
         << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 3; "
                         "comments do not nest, so it ends at the first '*/' (line 3), and Qt reads "
-                        "none of the 1 rule inside it ('QPushButton')"}
+                        "nothing of the rules written inside it ('QPushButton')"}
         << Theme();
     QTest::newRow("commenting out a comment")
         << "/*\nA { color: red; } /* note */\nB { color: blue; }\n*/\n"
         << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 2; "
                         "comments do not nest, so it ends at the first '*/' (line 2), and Qt reads "
-                        "none of the 1 rule inside it ('A')",
+                        "nothing of the rules written inside it ('A')",
                         "4:1 error [syntax] Qt's parser stops at a '*/' that closes no comment "
                         "(comments do not nest: the first '*/' closes them); Qt ignores the whole "
                         "stylesheet"}
         << Theme();
+    // A rule begun inside the comment runs on after it, and its block ends where none began.
+    QTest::newRow("a rule begun inside")
+        << "/* QLabel {\n    padding: 3px; /* space */\n}\n"
+        << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 2; "
+                        "comments do not nest, so it ends at the first '*/' (line 2), and Qt reads "
+                        "nothing of the rules written inside it",
+                        "3:1 error [syntax] Qt's parser stops at a '}' that closes no rule; Qt "
+                        "ignores the whole stylesheet"}
+        << Theme();
     QTest::newRow("no rule inside") << "/* paths such as /*.png */\nA { color: red; }"
                                     << QStringList() << Theme();
+    // Closed and opened again at once: the whole rule stays commented out, as meant.
+    QTest::newRow("closed and opened again")
+        << "/*trackWidget {\n/*\tborder-bottom: 1px solid black;*//*\n\tcolor: red;\n}*/\n"
+           "A { color: red; }"
+        << QStringList() << Theme();
 }
 
 void tst_StyleSheetCheck::droppedDeclaration_data()
