@@ -114,8 +114,10 @@ windows_stage() {
     capture "$compare" linux "$root/build/apps/tavskin-preview/tavskin-preview" \
         "$root/build/apps/tavqss-check/tavqss-check"
     # Qt for Windows's offscreen platform reads the fonts of one directory: the carried ones.
+    # A Windows program that fails before it has a window may wait for a message box that no
+    # one closes under Wine: each run has a time limit.
     QT_QPA_FONTDIR="$root/resources/font" capture "$compare" windows \
-        "$build/bin/tavskin-preview.exe" "$build/bin/tavqss-check.exe" "$build/run"
+        "$build/bin/tavskin-preview.exe" "$build/bin/tavqss-check.exe" timeout 300 "$build/run"
     compare_captures "$compare" linux windows Linux Windows
 }
 

@@ -2,6 +2,8 @@
 #ifndef MESSAGERECORDER_H
 #define MESSAGERECORDER_H
 
+#include "tavthemeengine_p.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -10,15 +12,7 @@
 class MessageRecorder
 {
 public:
-    struct Message
-    {
-        QtMsgType type;
-        QString text;
-        QString file;
-        int line;
-        QString function;
-        QString category;
-    };
+    using Message = TavTheme::MessageCapture::Message;
 
     MessageRecorder()
     {

@@ -778,7 +778,8 @@ void MessageCapture::handle(QtMsgType type, const QMessageLogContext &context, c
         return;
     if (context.category && std::strcmp(context.category, lcTheme().categoryName()) == 0) {
         capture->m_messages.append({type, text, QString::fromUtf8(context.file), context.line,
-                                    QString::fromUtf8(context.function)});
+                                    QString::fromUtf8(context.function),
+                                    QString::fromUtf8(context.category)});
         return;
     }
     // On to the handler from before the outermost capture.

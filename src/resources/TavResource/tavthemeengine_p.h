@@ -274,6 +274,7 @@ public:
         QString file;
         int line;
         QString function;
+        QString category;
     };
 
     MessageCapture();
