@@ -171,6 +171,16 @@ QVector<PseudoView> pseudosOf(const Context &context, const RuleView &rule)
     return result;
 }
 
+void forEachPseudo(const Context &context, const std::function<void(const PseudoView &)> &visit)
+{
+    for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
+        for (const PseudoView &view : pseudosOf(context, rule))
+            visit(view);
+    }
+}
+
 QuietQt::QuietQt()
     : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
                                            const QString &) {}))
@@ -350,6 +360,18 @@ DeclarationView Context::readDeclaration(int first, int end) const
         view.values = valueSpans(m_sheet, view.valueFirst, end,
                                  int(view.declaration.d->values.size()));
     return view;
+}
+
+void Context::forEachDeclaration(const std::function<void(const DeclarationView &)> &visit) const
+{
+    for (const RuleView &rule : m_rules) {
+        if (rule.programData)
+            continue;
+        for (const DeclarationView &declaration : rule.declarations) {
+            if (declaration.kept)
+                visit(declaration);
+        }
+    }
 }
 
 void Context::report(const Check &check, int offset, const QString &message)

@@ -14,22 +14,18 @@ namespace {
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        if (rule.programData)
-            continue;
-        for (const PseudoView &view : pseudosOf(context, rule)) {
-            if (view.last)
-                continue;
-            const Pseudo &pseudo = *view.pseudo;
-            const QString written = (view.twoColons ? QStringLiteral("::") : QStringLiteral(":"))
-                + (pseudo.negated ? QStringLiteral("!") : QString())
-                + (pseudo.name.isEmpty() ? pseudo.function : pseudo.name);
-            context.report(ignoredPseudoCheck, context.sheet().offsetOf(view.symbol),
-                           QStringLiteral("Qt ignores '%1' before the last part of a selector: it "
-                                          "reads states and sub-controls of the last part only")
-                               .arg(written));
-        }
-    }
+    forEachPseudo(context, [&context](const PseudoView &view) {
+        if (view.last)
+            return;
+        const Pseudo &pseudo = *view.pseudo;
+        const QString written = (view.twoColons ? QStringLiteral("::") : QStringLiteral(":"))
+            + (pseudo.negated ? QStringLiteral("!") : QString())
+            + (pseudo.name.isEmpty() ? pseudo.function : pseudo.name);
+        context.report(ignoredPseudoCheck, context.sheet().offsetOf(view.symbol),
+                       QStringLiteral("Qt ignores '%1' before the last part of a selector: it "
+                                      "reads states and sub-controls of the last part only")
+                           .arg(written));
+    });
 }
 
 } // namespace

@@ -223,12 +223,10 @@ void ValueCheck::run()
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        for (const DeclarationView &declaration : rule.declarations) {
-            if (declaration.kept && declaration.valueFirst >= 0)
-                ValueCheck(context, declaration).run();
-        }
-    }
+    context.forEachDeclaration([&context](const DeclarationView &declaration) {
+        if (declaration.valueFirst >= 0)
+            ValueCheck(context, declaration).run();
+    });
 }
 
 } // namespace

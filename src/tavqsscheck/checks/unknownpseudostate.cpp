@@ -15,35 +15,30 @@ namespace {
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        if (rule.programData)
-            continue;
-        for (const PseudoView &view : pseudosOf(context, rule)) {
-            const Pseudo &pseudo = *view.pseudo;
-            if (pseudo.type != PseudoClass_Unknown || !view.last)
-                continue;
-            const bool subControl = isKnownSubControl(pseudo.name);
-            const int at = context.sheet().offsetOf(view.symbol);
-            QString message;
-            if (view.last && view.first) {
-                if (subControl || view.twoColons)
-                    continue;
-                message = QStringLiteral("Qt knows no state or sub-control '%1'; the rule matches "
-                                         "nothing")
-                              .arg(pseudo.name);
-            } else if (subControl) {
-                message = QStringLiteral("the sub-control '%1' must come first; after a state Qt "
-                                         "reads it as a state it does not know, and the rule "
-                                         "styles the widget itself")
-                              .arg(pseudo.name);
-            } else {
-                message = QStringLiteral("Qt does not know the state '%1'; the rule then matches "
-                                         "in every state")
-                              .arg(pseudo.name);
-            }
-            context.report(unknownPseudoStateCheck, at, message);
+    forEachPseudo(context, [&context](const PseudoView &view) {
+        const Pseudo &pseudo = *view.pseudo;
+        if (pseudo.type != PseudoClass_Unknown || !view.last)
+            return;
+        const bool subControl = isKnownSubControl(pseudo.name);
+        QString message;
+        if (view.first) {
+            if (subControl || view.twoColons)
+                return;
+            message = QStringLiteral("Qt knows no state or sub-control '%1'; the rule matches "
+                                     "nothing")
+                          .arg(pseudo.name);
+        } else if (subControl) {
+            message = QStringLiteral("the sub-control '%1' must come first; after a state Qt "
+                                     "reads it as a state it does not know, and the rule styles "
+                                     "the widget itself")
+                          .arg(pseudo.name);
+        } else {
+            message = QStringLiteral("Qt does not know the state '%1'; the rule then matches in "
+                                     "every state")
+                          .arg(pseudo.name);
         }
-    }
+        context.report(unknownPseudoStateCheck, context.sheet().offsetOf(view.symbol), message);
+    });
 }
 
 } // namespace
