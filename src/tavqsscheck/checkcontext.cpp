@@ -182,8 +182,8 @@ void forEachPseudo(const Context &context, const std::function<void(const Pseudo
 }
 
 QuietQt::QuietQt()
-    : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                           const QString &) {}))
+    : m_previous(
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
 {
 }
 
@@ -357,8 +357,8 @@ DeclarationView Context::readDeclaration(int first, int end) const
     view.readable = readAlone(m_sheet.text().mid(start, m_sheet.endOffsetOf(end - 1) - start),
                               &view.declaration);
     if (view.readable && view.valueFirst >= 0)
-        view.values = valueSpans(m_sheet, view.valueFirst, end,
-                                 int(view.declaration.d->values.size()));
+        view.values
+            = valueSpans(m_sheet, view.valueFirst, end, int(view.declaration.d->values.size()));
     return view;
 }
 

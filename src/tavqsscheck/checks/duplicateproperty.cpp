@@ -18,7 +18,7 @@ namespace {
 QString key(const Declaration &declaration)
 {
     return declaration.d->propertyId == UnknownProperty ? declaration.d->property
-                                                         : declaration.d->property.toLower();
+                                                        : declaration.d->property.toLower();
 }
 
 void run(Context &context)

@@ -112,7 +112,8 @@ void ValueCheck::styleHint(HintType type)
         break;
     case HintType::Color:
         if (!declaration.colorValue().isValid())
-            invalid(QStringLiteral("'%1' is not a colour Qt can read").arg(m_context.writtenValue(m_declaration)));
+            invalid(QStringLiteral("'%1' is not a colour Qt can read")
+                        .arg(m_context.writtenValue(m_declaration)));
         break;
     case HintType::Size:
         if (!isHintSize(m_values)) {
@@ -167,8 +168,8 @@ void ValueCheck::run()
             if (value.type == Value::Percentage)
                 return invalid(QStringLiteral("Qt reads '%1' as %2, not as a share")
                                    .arg(term(i), lengthReading(value)));
-            return invalid(QStringLiteral("Qt reads '%1' as 0 px here; write px, em or ex")
-                               .arg(term(i)));
+            return invalid(
+                QStringLiteral("Qt reads '%1' as 0 px here; write px, em or ex").arg(term(i)));
         }
         break;
     case ValueKind::Font: {

@@ -164,7 +164,8 @@ void tst_StyleSheetCheck::verify()
     } else {
         QHash<QString, QString> values;
         for (const QString &entry : qAsConst(theme))
-            values.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+            values.insert(entry.section(QLatin1Char('='), 0, 0),
+                          entry.section(QLatin1Char('='), 1));
         const std::unique_ptr<QRegularExpression> pattern = TavTheme::newReferencePattern();
         const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
             *pattern, sheet,
@@ -286,8 +287,8 @@ void tst_StyleSheetCheck::nestedComment_data()
                         "3:1 error [syntax] Qt's parser stops at a '}' that closes no rule; Qt "
                         "ignores the whole stylesheet"}
         << Theme();
-    QTest::newRow("no rule inside") << "/* paths such as /*.png */\nA { color: red; }"
-                                    << QStringList() << Theme();
+    QTest::newRow("no rule inside")
+        << "/* paths such as /*.png */\nA { color: red; }" << QStringList() << Theme();
     // Closed and opened again at once: the whole rule stays commented out, as meant.
     QTest::newRow("closed and opened again")
         << "/*trackWidget {\n/*\tborder-bottom: 1px solid black;*//*\n\tcolor: red;\n}*/\n"
@@ -311,7 +312,8 @@ void tst_StyleSheetCheck::droppedDeclaration_data()
     QTest::newRow("first, right after the brace")
         << "QLabel {color: #12345Z; background: red; margin: 1px;}"
         << QStringList {"1:9 error [dropped-declaration] Qt drops the declaration 'color: "
-                        "#12345Z': Qt cannot read its value '#12345Z'; standing right after '{', it "
+                        "#12345Z': Qt cannot read its value '#12345Z'; standing right after '{', "
+                        "it "
                         "makes Qt skip to the rule's end and drop the whole rule, 'background: "
                         "red', 'margin: 1px' with it"}
         << Theme();
@@ -497,15 +499,16 @@ void tst_StyleSheetCheck::invalidValue_data()
                         "from left, right, top, bottom and center only"}
         << Theme();
     // Qt 6 also reads a size in em or ex, from the font.
-    QTest::newRow("icon size in em")
-        << "QToolButton { icon-size: 2em; }"
+    QTest::newRow("icon size in em") << "QToolButton { icon-size: 2em; }"
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        << QStringList()
+                                     << QStringList()
 #else
-        << QStringList {"1:26 warning [invalid-value] 'icon-size: 2em': Qt reads this size in "
-                        "whole pixels ('16px'), and '2em' as 0 by 0 px"}
+                                     << QStringList {"1:26 warning [invalid-value] 'icon-size: "
+                                                     "2em': Qt reads this size in "
+                                                     "whole pixels ('16px'), and '2em' as 0 by 0 "
+                                                     "px"}
 #endif
-        << Theme();
+                                     << Theme();
 }
 
 void tst_StyleSheetCheck::missingImage_data()
@@ -542,11 +545,12 @@ void tst_StyleSheetCheck::duplicates_data()
         << "QLabel { color: red; Color: blue; padding: 1px; padding: 1px; }"
         << QStringList {"1:10 warning [duplicate-property] 'color' is set again later in this "
                         "rule, to 'blue'; Qt uses the last, so 'red' here has no effect",
-                        "1:35 warning [duplicate-property] 'padding' is set to '1px' again later in "
+                        "1:35 warning [duplicate-property] 'padding' is set to '1px' again later "
+                        "in "
                         "this rule; this declaration is redundant"}
         << Theme();
-    QTest::newRow("important") << "QLabel { color: red !important; color: blue; }"
-                               << QStringList() << Theme();
+    QTest::newRow("important") << "QLabel { color: red !important; color: blue; }" << QStringList()
+                               << Theme();
     QTest::newRow("conflicting")
         << "QLabel#a { color: red; margin: 2px; }\nQLabel#b { color: blue; }\n"
            "QLabel#a { color: blue; margin: 2px; }"
@@ -603,8 +607,8 @@ void tst_StyleSheetCheck::clean_data()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTest::newRow("clean.qss") << QString::fromUtf8(file.readAll()) << QStringList() << Theme();
     // Qt files a rule under each selector's class: counted once, it agrees with Qt.
-    QTest::newRow("rule in two indexes") << "QLabel, QWidget * { color: red; }" << QStringList()
-                                         << Theme();
+    QTest::newRow("rule in two indexes")
+        << "QLabel, QWidget * { color: red; }" << QStringList() << Theme();
     QTest::newRow("charset") << "@charset \"utf-8\";\nQLabel { color: red; }" << QStringList()
                              << Theme();
     QTest::newRow("minified") << "QLabel{color:red;background:blue}QFrame{margin:0}"
@@ -625,14 +629,13 @@ void tst_StyleSheetCheck::tool_data()
     QTest::newRow("clean") << QStringList {clean} << none << 0
                            << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     // A directory stands for its .qss files, those of its subdirectories too.
-    QTest::newRow("directory")
-        << QStringList {tree} << none << 0
-        << tree
+    QTest::newRow("directory") << QStringList {tree} << none << 0
+                               << tree
             + "/nested/b.qss:1:10: warning: Qt does not know the property 'colr'; the declaration "
               "has no effect [unknown-property]\n"
               "tavqss-check: 2 files, 0 errors, 1 warning, 0 notes\n";
-    QTest::newRow("warning, --werror") << QStringList {QStringLiteral("--werror"), tree} << none
-                                       << 2 << QString();
+    QTest::newRow("warning, --werror")
+        << QStringList {QStringLiteral("--werror"), tree} << none << 2 << QString();
     QTest::newRow("standard input")
         << QStringList {QStringLiteral("-")} << QByteArray("QLabel { colr: red; }") << 0
         << "-:1:10: warning: Qt does not know the property 'colr'; the declaration has no effect "
@@ -648,9 +651,8 @@ void tst_StyleSheetCheck::tool_data()
         << QStringList {QStringLiteral(":/qss/global_im.qss")} << none << 0
         << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     // A file on disk has its references replaced only when asked.
-    QTest::newRow("--composed")
-        << QStringList {QStringLiteral("--composed"), composed} << none << 0
-        << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
+    QTest::newRow("--composed") << QStringList {QStringLiteral("--composed"), composed} << none << 0
+                                << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     QTest::newRow("not composed") << QStringList {composed} << none << 1 << QString();
     QTest::newRow("images named, one missing")
         << QStringList {QStringLiteral("--images"), fixture(QStringLiteral("images")),
@@ -658,8 +660,8 @@ void tst_StyleSheetCheck::tool_data()
         << none << 0 << QString();
     // A usage error has a status of its own.
     QTest::newRow("no file") << QStringList() << none << 64 << QString();
-    QTest::newRow("unknown option") << QStringList {QStringLiteral("--jsn"), clean} << none << 64
-                                    << QString();
+    QTest::newRow("unknown option")
+        << QStringList {QStringLiteral("--jsn"), clean} << none << 64 << QString();
     QTest::newRow("unknown form") << QStringList {QStringLiteral("--format=xml"), clean} << none
                                   << 64 << QString();
     QTest::newRow("search path without a directory")
@@ -682,7 +684,8 @@ void tst_StyleSheetCheck::tool()
 
 void tst_StyleSheetCheck::reportForms()
 {
-    const QStringList sheets {fixture(QStringLiteral("tree")), fixture(QStringLiteral("clean.qss"))};
+    const QStringList sheets {fixture(QStringLiteral("tree")),
+                              fixture(QStringLiteral("clean.qss"))};
     const Run json = runTool(QStringList {QStringLiteral("--json")} + sheets);
     QCOMPARE(json.exitCode, 0);
     const QJsonObject report = QJsonDocument::fromJson(json.output.toUtf8()).object();
@@ -696,8 +699,8 @@ void tst_StyleSheetCheck::reportForms()
     QCOMPARE(first.value(QStringLiteral("check")).toString(), QStringLiteral("unknown-property"));
 
     // SARIF 2.1.0: one run, the checks as the driver's rules, each result pointing at its rule.
-    const Run sarif = runTool(QStringList {QStringLiteral("--format"), QStringLiteral("sarif")}
-                              + sheets);
+    const Run sarif
+        = runTool(QStringList {QStringLiteral("--format"), QStringLiteral("sarif")} + sheets);
     QCOMPARE(sarif.exitCode, 0);
     const QJsonObject log = QJsonDocument::fromJson(sarif.output.toUtf8()).object();
     QCOMPARE(log.value(QStringLiteral("version")).toString(), QStringLiteral("2.1.0"));
@@ -806,8 +809,9 @@ void tst_StyleSheetCheck::qtMessages()
 
     const Run run = runTool({sheet});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(sheet + ": Qt: QCssParser::parseHexColor: Unknown color name "
-                                         "'#12345Z'"),
+    QVERIFY2(run.errors.contains(sheet
+                                 + ": Qt: QCssParser::parseHexColor: Unknown color name "
+                                   "'#12345Z'"),
              qPrintable(run.errors));
 
     const QString saved = directory.filePath(QStringLiteral("saved.txt"));
