@@ -113,13 +113,8 @@ bool readInput(const QString &path, QString *text, QString *errorText)
         *errorText = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    // Qt 5 decodes a byte array only up to its first NUL; what follows is still the sheet's, and
-    // the checker reports where it is lost.
-    const int nul = bytes.indexOf('\0');
-    *text = TavTheme::decodeSheet(nul < 0 ? bytes : bytes.left(nul));
-    if (nul >= 0)
-        *text += QString::fromUtf8(bytes.constData() + nul, bytes.size() - nul);
+    // NULs included: the checker reports where Qt's scanner stops.
+    *text = TavTheme::decodeSheet(file.readAll());
     return true;
 }
 
