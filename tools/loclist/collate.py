@@ -7,6 +7,7 @@ import unicodedata
 
 from tools.common.sources import REPOSITORY
 from . import sources
+from .facts import FACTS
 from .sources import fold
 
 _TONES = {'\u0304': 1, '\u0301': 2, '\u030c': 3, '\u0300': 4}
@@ -46,11 +47,8 @@ def use_carried_table():
 
 # Readings that the collation takes instead of a character's first reading, by the
 # name (or part of a name) in which they occur.
-COLLATION_READINGS = {
-    '秘鲁': ['bì', 'lǔ'],
-    '尼泊尔': ['ní', 'bó', 'ěr'],
-    '地拉那': ['dì', 'lā', 'nà'],     # the carried table reads 地 "de" first
-}
+# (the carried table reads 地 "de" first)
+COLLATION_READINGS = dict((name, list(r)) for name, r in FACTS['pinyinOrder']['readings'])
 
 # Readings of Chinese place names, for romanisation: first by part of name, then by
 # character; all other characters take their first reading.

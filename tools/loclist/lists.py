@@ -11,14 +11,12 @@ import tempfile
 from tools.common.generator import Generator
 from . import check, hanzi, sources, tables, world, writer
 from .collate import romanise
+from .facts import FACTS, by_list
 from .model import Place, FULL, EN, ZH, TW, FILES, fill_traditional
 
-LISTS = {FULL: 'resources/im/data/UserInfo/locList.json',
-         EN: 'resources/im/data/UserInfo/locList-en.json',
-         ZH: 'resources/im/data/UserInfo/locList-zh.json',
-         TW: 'resources/im/data/UserInfo/locList-zhtw.json'}
-SCRIPT_TABLE = 'tests/auto/loclist/data/script-characters.txt'
-POPULATION_TABLE = 'tests/auto/loclist/data/city-populations.tsv'
+LISTS = by_list('path')
+SCRIPT_TABLE = FACTS['scriptTable']['path']
+POPULATION_TABLE = FACTS['populationTable']['path']
 
 
 # ------------------------------------------------------------------ China
@@ -202,4 +200,4 @@ class LocationLists(Generator):
 
     def verify(self, facts, files):
         check.verify(facts, {f: files[LISTS[f]] for f in FILES}, files[SCRIPT_TABLE],
-                     files[POPULATION_TABLE])
+                     files[POPULATION_TABLE], files)

@@ -11,6 +11,7 @@ the lists their counts of each form of code.
 import re
 
 from . import tables
+from .facts import FACTS
 from .collate import pinyin_key
 from .model import Place
 from .sources import has_han, t2s, fold, traditional
@@ -183,7 +184,8 @@ KOREA = {'27': 'KR-27', '30': 'KR-30', '26': 'KR-26', '29': 'KR-29', '41': 'KR-4
          '48': 'KR-46', '28': 'KR-28', '11': 'KR-11', '31': 'KR-31', '45': 'KR-43',
          '46': 'KR-44'}
 KOREA_EN = {'KR-49': 'Jeju-do'}
-KOREA_NO_CITIES = {'11', '26', '28', '29', '30', '31', '41'}
+KOREA_NO_CITIES = {p.split('/')[1] for p in FACTS['statesWithoutCities']['all']
+                   if p.startswith('KOR/')}
 # Malaysia's states, in the lists' own two-letter codes.
 MALAYSIA = {'PH': 'MY-07', 'PS': 'MY-09', 'TR': 'MY-11', 'KD': 'MY-02', 'KN': 'MY-03',
             'KL': 'MY-14', 'ML': 'MY-04', 'LB': 'MY-15', 'PG': 'MY-06', 'PK': 'MY-08',
@@ -311,13 +313,7 @@ def named_states(src, a3):
 
 def _choose_state_names(a3, states):
     """Picks among the Chinese names of the states those that keep their order."""
-    order = {'AUS': 'NT ACT QLD SA TAS VIC WA NSW',
-             'KOR': '27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46',
-             'MYS': 'PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL',
-             'USA': 'AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA '
-                    'RI MD MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ '
-                    'AZ IL IN UT GA',
-             'GBR': 'NIR SCT WLS ENG'}[a3].split()
+    order = FACTS['namedStates'][a3]
     by_code = {s.code: s for s in states}
     seq = [by_code[c] for c in order]
     best = [{j: (j, None) for j in range(len(seq[0].candidates))}]
