@@ -25,24 +25,25 @@ namespace {
 // A usage error has a status of its own, apart from the findings' 1 and 2.
 constexpr int usageStatus = 64;
 
-const char description[] =
-    "Checks Qt style sheets with Qt's own style-sheet parser and reports what Qt would\n"
-    "reject or drop (errors) and what it reads but cannot use or most likely misreads\n"
-    "(warnings), one finding a line: path:line:column: severity: message [check].\n"
-    "\n"
-    "  tavqss-check styles/                       every .qss file under styles/\n"
-    "  tavqss-check --images res/ app.qss         also look for the pictures of url() in res/\n"
-    "  tavqss-check --search-path theme=dark/ a.qss   url(theme:x.png) is dark/x.png\n"
-    "  tavqss-check --format sarif styles/ > qss.sarif  for code-scanning tools\n"
-    "  generate-style | tavqss-check -            a sheet from standard input\n"
-    "\n"
-    "A FILE may also be the \":/\" path of a stylesheet the library carries; --all checks\n"
-    "all of them.";
+const char description[]
+    = "Checks Qt style sheets with Qt's own style-sheet parser and reports what Qt would\n"
+      "reject or drop (errors) and what it reads but cannot use or most likely misreads\n"
+      "(warnings), one finding a line: path:line:column: severity: message [check].\n"
+      "\n"
+      "  tavqss-check styles/                       every .qss file under styles/\n"
+      "  tavqss-check --images res/ app.qss         also look for the pictures of url() in res/\n"
+      "  tavqss-check --search-path theme=dark/ a.qss   url(theme:x.png) is dark/x.png\n"
+      "  tavqss-check --format sarif styles/ > qss.sarif  for code-scanning tools\n"
+      "  generate-style | tavqss-check -            a sheet from standard input\n"
+      "\n"
+      "A FILE may also be the \":/\" path of a stylesheet the library carries; --all checks\n"
+      "all of them.";
 
 QString exitStatusText()
 {
-    return QStringLiteral("\nExit status: 0 when nothing is found, 1 on an error finding or a file "
-                          "that cannot be read,\n2 with --werror on warnings, %1 on a usage error.\n")
+    return QStringLiteral(
+               "\nExit status: 0 when nothing is found, 1 on an error finding or a file "
+               "that cannot be read,\n2 with --werror on warnings, %1 on a usage error.\n")
         .arg(usageStatus);
 }
 
@@ -104,14 +105,16 @@ QStringList expandInputs(const QStringList &arguments)
 
 bool readInput(const QString &path, QString *text, QString *errorText)
 {
-    if (path != QLatin1String("-"))
-        return TavTheme::readSheet(path, text, errorText);
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly)) {
-        *errorText = input.errorString();
+    QFile file;
+    const bool opened = path == QLatin1String("-")
+        ? file.open(stdin, QIODevice::ReadOnly)
+        : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *errorText = file.errorString();
         return false;
     }
-    *text = TavTheme::decodeSheet(input.readAll());
+    // NULs included: the checker reports where Qt's scanner stops.
+    *text = TavTheme::decodeSheet(file.readAll());
     return true;
 }
 
@@ -125,9 +128,11 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QLatin1String(description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help, the checks and the exit status."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Show this help, the checks and the exit status."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version."));
     const QCommandLineOption images(
         QStringLiteral("images"),
         QStringLiteral("Where the pictures named by url() live: a directory (relative paths, and "
@@ -149,7 +154,8 @@ int main(int argc, char *argv[])
                                     QStringLiteral("The report's form: text (the default), json "
                                                    "or sarif."),
                                     QStringLiteral("FORM"), QStringLiteral("text"));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("The same as --format json."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("The same as --format json."));
     const QCommandLineOption werror(QStringLiteral("werror"),
                                     QStringLiteral("Exit with status 2 if there are warnings."));
     const QCommandLineOption all(QStringLiteral("all"),
@@ -159,8 +165,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Have the theme engine replace the theme references of the given files "
                        "first, as it does in the application-wide stylesheet (the library's four "
                        "composed sheets always are)."));
-    parser.addOptions({help, version, images, searchPath, baseline, format, json, werror, all,
-                       composed});
+    parser.addOptions(
+        {help, version, images, searchPath, baseline, format, json, werror, all, composed});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Stylesheets to check: files, directories (their "
                                                 ".qss files), - for standard input."),
@@ -177,7 +183,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("tavqss-check %1\n").arg(QCoreApplication::applicationVersion()));
+        print(stdout,
+              QStringLiteral("tavqss-check %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QString form = parser.isSet(json) ? QStringLiteral("json") : parser.value(format);
@@ -201,7 +208,8 @@ int main(int argc, char *argv[])
         const int equals = entry.indexOf(QLatin1Char('='));
         QString errorText;
         if (equals < 0)
-            return usageError(QStringLiteral("--search-path takes PREFIX=DIR, not '%1'").arg(entry));
+            return usageError(
+                QStringLiteral("--search-path takes PREFIX=DIR, not '%1'").arg(entry));
         if (!checker.addSearchPath(entry.left(equals), entry.mid(equals + 1), &errorText))
             return usageError(errorText);
     }

@@ -43,9 +43,9 @@ bool Baseline::read(const QString &path, QString *errorText)
             *errorText = QStringLiteral("line %1 is not a finding").arg(number);
             return false;
         }
-        m_index.insert(keyOf(match.captured(1), match.captured(4), match.captured(5),
-                             match.captured(6)),
-                       int(m_entries.size()));
+        m_index.insert(
+            keyOf(match.captured(1), match.captured(4), match.captured(5), match.captured(6)),
+            int(m_entries.size()));
         m_entries.append({line, number, false});
     }
     return true;

@@ -2,6 +2,7 @@
 #include "checkcontext_p.h"
 
 #include "checks_p.h"
+#include "qttables_p.h"
 
 #include <QRegularExpression>
 #include <QStringView>
@@ -170,9 +171,19 @@ QVector<PseudoView> pseudosOf(const Context &context, const RuleView &rule)
     return result;
 }
 
+void forEachPseudo(const Context &context, const std::function<void(const PseudoView &)> &visit)
+{
+    for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
+        for (const PseudoView &view : pseudosOf(context, rule))
+            visit(view);
+    }
+}
+
 QuietQt::QuietQt()
-    : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                           const QString &) {}))
+    : m_previous(
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}))
 {
 }
 
@@ -242,6 +253,31 @@ bool sameDeclaration(const Declaration &a, const Declaration &b)
     return true;
 }
 
+// Qt's style reads none of the rule's declarations, two or more, and no selector names a Qt class
+// ("QLabel"), any widget ("*") or an object name: only a class of the program's own or a bare
+// pseudo (":TOONZCOLORS"). One unknown declaration alone is more likely a slip.
+bool isProgramData(const RuleView &view)
+{
+    for (const DeclarationView &declaration : view.declarations) {
+        if (!declaration.readable)
+            continue;
+        const QString &property = declaration.declaration.d->property;
+        if (declaration.declaration.d->propertyId != UnknownProperty
+            || property.startsWith(QLatin1String("qproperty-"), Qt::CaseInsensitive)
+            || styleHintType(property) != HintType::None)
+            return false;
+    }
+    for (const Selector &selector : view.item->rule.selectors) {
+        const BasicSelector &last = selector.basicSelectors.constLast();
+        if (!last.ids.isEmpty() || !last.attributeSelectors.isEmpty()
+            || last.elementName == QLatin1String("*")
+            || last.elementName.startsWith(QLatin1Char('Q'))
+            || (last.elementName.isEmpty() && last.pseudos.isEmpty()))
+            return false;
+    }
+    return view.declarations.size() >= 2;
+}
+
 } // namespace
 
 Context::Context(const SheetInput &input, const CheckOptions &options)
@@ -279,6 +315,7 @@ RuleView Context::viewOf(const TavSheetModel::Item &item) const
         else if (closes(token) && depth > 0)
             --depth;
     }
+    view.programData = isProgramData(view);
     int kept = 0;
     const QVector<Declaration> &declarations = item.rule.declarations;
     for (DeclarationView &declaration : view.declarations) {
@@ -320,9 +357,21 @@ DeclarationView Context::readDeclaration(int first, int end) const
     view.readable = readAlone(m_sheet.text().mid(start, m_sheet.endOffsetOf(end - 1) - start),
                               &view.declaration);
     if (view.readable && view.valueFirst >= 0)
-        view.values = valueSpans(m_sheet, view.valueFirst, end,
-                                 int(view.declaration.d->values.size()));
+        view.values
+            = valueSpans(m_sheet, view.valueFirst, end, int(view.declaration.d->values.size()));
     return view;
+}
+
+void Context::forEachDeclaration(const std::function<void(const DeclarationView &)> &visit) const
+{
+    for (const RuleView &rule : m_rules) {
+        if (rule.programData)
+            continue;
+        for (const DeclarationView &declaration : rule.declarations) {
+            if (declaration.kept)
+                visit(declaration);
+        }
+    }
 }
 
 void Context::report(const Check &check, int offset, const QString &message)

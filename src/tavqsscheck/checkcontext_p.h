@@ -79,6 +79,12 @@ struct RuleView
 {
     const TavSheetModel::Item *item = nullptr;
     QVector<DeclarationView> declarations;
+    /**
+     * A rule that Qt's widget style reads nothing of, on selectors that name no Qt class: data
+     * that the program reads from the sheet itself (a palette, theme facts), which the checks of
+     * names leave alone.
+     */
+    bool programData = false;
 };
 
 /// What the checks share of the checker's settings.
@@ -124,6 +130,9 @@ public:
     const TextAlignment &alignment() const { return m_input.alignment; }
     /// The rules Qt accepts, with their declarations.
     const QVector<RuleView> &rules() const { return m_rules; }
+    /// Calls @p visit with each declaration that Qt keeps in the rules the style reads, the
+    /// program's own data left out.
+    void forEachDeclaration(const std::function<void(const DeclarationView &)> &visit) const;
 
     /// Reports a finding of @p check at @p offset of the text Qt reads.
     void report(const Check &check, int offset, const QString &message);
@@ -174,6 +183,8 @@ struct PseudoView
     bool first = false;
 };
 QVector<PseudoView> pseudosOf(const Context &context, const RuleView &rule);
+/// Calls @p visit with each pseudo of the rules the style reads, the program's own data left out.
+void forEachPseudo(const Context &context, const std::function<void(const PseudoView &)> &visit);
 
 /// Reads one declaration's text as Qt does, in a rule of its own; false where Qt drops it.
 bool readAlone(const QString &text, QCss::Declaration *declaration);

@@ -16,6 +16,7 @@ const QVector<const Check *> &allChecks()
         &unknownPropertyCheck,
         &unknownPseudoStateCheck,
         &unknownSubControlCheck,
+        &ignoredPseudoCheck,
         &invalidValueCheck,
         &missingImageCheck,
         &duplicatePropertyCheck,

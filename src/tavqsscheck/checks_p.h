@@ -34,6 +34,7 @@ extern const Check unresolvedReferenceCheck;
 extern const Check unknownPropertyCheck;
 extern const Check unknownPseudoStateCheck;
 extern const Check unknownSubControlCheck;
+extern const Check ignoredPseudoCheck;
 extern const Check invalidValueCheck;
 extern const Check missingImageCheck;
 extern const Check duplicatePropertyCheck;

@@ -10,8 +10,9 @@
 
 int CheckReport::count(StyleSheetFinding::Severity severity) const
 {
-    return int(std::count_if(findings.cbegin(), findings.cend(),
-                             [severity](const StyleSheetFinding &f) { return f.severity == severity; }));
+    return int(
+        std::count_if(findings.cbegin(), findings.cend(),
+                      [severity](const StyleSheetFinding &f) { return f.severity == severity; }));
 }
 
 namespace {
@@ -129,7 +130,8 @@ QByteArray sarifReport(const CheckReport &report,
         {QStringLiteral("results"), results},
     };
     const QJsonObject log {
-        {QStringLiteral("$schema"), QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
+        {QStringLiteral("$schema"),
+         QStringLiteral("https://json.schemastore.org/sarif-2.1.0.json")},
         {QStringLiteral("version"), QStringLiteral("2.1.0")},
         {QStringLiteral("runs"), QJsonArray {run}},
     };

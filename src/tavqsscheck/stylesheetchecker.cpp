@@ -64,10 +64,9 @@ bool StyleSheetCheckerPrivate::imageExists(const QString &url, const QString &sh
         if (QFileInfo(resource).isFile() || listedImages.contains(QDir::cleanPath(resource)))
             return true;
         const QString relative = resource.mid(2);
-        return std::any_of(imageDirectories.cbegin(), imageDirectories.cend(),
-                           [&relative](const QString &directory) {
-                               return isFileIn(directory, relative);
-                           });
+        return std::any_of(
+            imageDirectories.cbegin(), imageDirectories.cend(),
+            [&relative](const QString &directory) { return isFileIn(directory, relative); });
     }
     // As QDir::addSearchPath() takes them: a prefix of two characters or more, so that a drive
     // letter stays a drive letter.
@@ -76,10 +75,9 @@ bool StyleSheetCheckerPrivate::imageExists(const QString &url, const QString &sh
         const auto directories = searchPaths.constFind(url.left(colon));
         if (directories != searchPaths.cend()) {
             const QString relative = url.mid(colon + 1);
-            return std::any_of(directories->cbegin(), directories->cend(),
-                               [&relative](const QString &directory) {
-                                   return isFileIn(directory, relative);
-                               });
+            return std::any_of(
+                directories->cbegin(), directories->cend(),
+                [&relative](const QString &directory) { return isFileIn(directory, relative); });
         }
     }
     if (QDir::isAbsolutePath(url))
@@ -262,4 +260,3 @@ QSet<QString> StyleSheetChecker::styleNames(const QString &text)
     }
     return names;
 }
-

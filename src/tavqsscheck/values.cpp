@@ -137,7 +137,8 @@ bool splitLength(const Value &value, double *number, QString *unit)
 {
     QString text = value.variant.toString();
     unit->clear();
-    for (const QLatin1String known : {QLatin1String("px"), QLatin1String("em"), QLatin1String("ex")}) {
+    for (const QLatin1String known :
+         {QLatin1String("px"), QLatin1String("em"), QLatin1String("ex")}) {
         if (text.endsWith(known, Qt::CaseInsensitive)) {
             *unit = known;
             text.chop(2);
@@ -203,8 +204,8 @@ QString readingOf(const Declaration &declaration)
 {
     const ValueKind kind = valueKind(declaration.d->propertyId);
     const bool lengths = kind == ValueKind::Lengths || kind == ValueKind::Border;
-    const bool colours = kind == ValueKind::Brushes || kind == ValueKind::Border
-        || kind == ValueKind::Background;
+    const bool colours
+        = kind == ValueKind::Brushes || kind == ValueKind::Border || kind == ValueKind::Background;
     QStringList parts;
     for (const Value &value : declaration.d->values) {
         switch (value.type) {
@@ -224,7 +225,8 @@ QString readingOf(const Declaration &declaration)
                 double number = 0;
                 QString unit;
                 splitLength(value, &number, &unit);
-                parts.append(QString::number(number) + (unit.isEmpty() ? QStringLiteral("px") : unit));
+                parts.append(QString::number(number)
+                             + (unit.isEmpty() ? QStringLiteral("px") : unit));
                 continue;
             }
             break;

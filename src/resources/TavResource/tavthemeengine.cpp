@@ -464,7 +464,8 @@ QString decodeSheet(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    // With its length: Qt 5 would end the text at the first NUL, Qt 6 reads on.
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 bool readSheet(const QString &path, QString *text, QString *errorString)

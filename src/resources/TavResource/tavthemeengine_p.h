@@ -71,7 +71,7 @@ QString variableName(const QString &referenceText);
 // --- Reading sheets ---
 
 /// A sheet's bytes as text: UTF-8, a leading byte-order mark dropped (it is an encoding
-/// signature, not text).
+/// signature, not text), every byte read, NULs included.
 QString decodeSheet(QByteArray bytes);
 
 /// Reads the sheet at @p path as decodeSheet() decodes it; false and the file's error text

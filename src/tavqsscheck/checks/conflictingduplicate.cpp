@@ -67,13 +67,15 @@ void run(Context &context)
         QHash<QString, Setting> mine;
         for (const DeclarationView &declaration : rule.declarations) {
             if (declaration.kept)
-                mine.insert(declaration.declaration.d->property.toLower(),
-                            {readingOf(declaration.declaration), context.writtenValue(declaration)});
+                mine.insert(
+                    declaration.declaration.d->property.toLower(),
+                    {readingOf(declaration.declaration), context.writtenValue(declaration)});
         }
         const QStringList selectors = context.sheet().selectorTexts(*rule.item);
         QString repeated;
         for (int s = 0; s < rule.item->rule.selectors.size(); ++s) {
-            const QHash<QString, Setting> &earlier = seen[selectorKey(rule.item->rule.selectors.at(s))];
+            const QHash<QString, Setting> &earlier
+                = seen[selectorKey(rule.item->rule.selectors.at(s))];
             for (const DeclarationView &declaration : rule.declarations) {
                 if (!declaration.kept)
                     continue;
@@ -82,9 +84,9 @@ void run(Context &context)
                 const Setting &now = mine[property];
                 if (previous == earlier.cend() || previous->reading == now.reading)
                     continue;
-                const QString conflict = QStringLiteral("'%1' to '%2' (earlier '%3')")
-                                             .arg(declaration.declaration.d->property, now.written,
-                                                  previous->written);
+                const QString conflict
+                    = QStringLiteral("'%1' to '%2' (earlier '%3')")
+                          .arg(declaration.declaration.d->property, now.written, previous->written);
                 if (conflicts.contains(conflict))
                     continue;
                 conflicts.append(conflict);

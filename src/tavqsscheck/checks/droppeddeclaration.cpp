@@ -26,9 +26,10 @@ QString reason(const Context &context, const DeclarationView &declaration)
         return QStringLiteral("it has no value");
     const QString written = context.writtenValue(declaration);
     const int start = context.sheet().offsetOf(declaration.valueFirst);
-    const QString read
-        = context.sheet().text().mid(start, context.sheet().endOffsetOf(declaration.end - 1) - start)
-              .simplified();
+    const QString read = context.sheet()
+                             .text()
+                             .mid(start, context.sheet().endOffsetOf(declaration.end - 1) - start)
+                             .simplified();
     if (read != written) {
         return QStringLiteral("Qt cannot read its value '%1', which is '%2' once the theme's "
                               "references are replaced")
@@ -60,9 +61,9 @@ void run(Context &context)
         for (const DeclarationView &declaration : rule.declarations) {
             if (declaration.readable)
                 continue;
-            QString message = QStringLiteral("Qt drops the declaration '%1': %2")
-                                  .arg(context.writtenDeclaration(declaration),
-                                       reason(context, declaration));
+            QString message
+                = QStringLiteral("Qt drops the declaration '%1': %2")
+                      .arg(context.writtenDeclaration(declaration), reason(context, declaration));
             // Qt's recovery looks for the ';' that ends an unreadable declaration from its
             // first symbol on; right after the '{' it counts that brace and finds none.
             if (&declaration == unreadable && !lost.isEmpty()) {

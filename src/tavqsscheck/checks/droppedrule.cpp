@@ -41,8 +41,9 @@ void run(Context &context)
         case Item::AtRule: {
             const int end = statementEnd(sheet.symbols(), item);
             if (end < 0) {
-                context.report(droppedRuleCheck, at,
-                               QStringLiteral("Qt skips the rule %1 and its block").arg(item.keyword));
+                context.report(
+                    droppedRuleCheck, at,
+                    QStringLiteral("Qt skips the rule %1 and its block").arg(item.keyword));
                 break;
             }
             const int from = sheet.endOffsetOf(end);
@@ -69,8 +70,9 @@ void run(Context &context)
 const Check droppedRuleCheck = {
     QLatin1String("dropped-rule"),
     StyleSheetFinding::Error,
-    QLatin1String("@media, @import, @page and unknown at-rules, which widget styles ignore, and the "
-                  "rules an at-rule without a block takes with it"),
+    QLatin1String(
+        "@media, @import, @page and unknown at-rules, which widget styles ignore, and the "
+        "rules an at-rule without a block takes with it"),
     run,
 };
 

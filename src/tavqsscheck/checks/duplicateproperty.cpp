@@ -18,12 +18,14 @@ namespace {
 QString key(const Declaration &declaration)
 {
     return declaration.d->propertyId == UnknownProperty ? declaration.d->property
-                                                         : declaration.d->property.toLower();
+                                                        : declaration.d->property.toLower();
 }
 
 void run(Context &context)
 {
     for (const RuleView &rule : context.rules()) {
+        if (rule.programData)
+            continue;
         QHash<QString, const DeclarationView *> last;
         for (const DeclarationView &declaration : rule.declarations) {
             if (declaration.kept)

@@ -112,12 +112,18 @@ void ValueCheck::styleHint(HintType type)
         break;
     case HintType::Color:
         if (!declaration.colorValue().isValid())
-            invalid(QStringLiteral("'%1' is not a colour Qt can read").arg(m_context.writtenValue(m_declaration)));
+            invalid(QStringLiteral("'%1' is not a colour Qt can read")
+                        .arg(m_context.writtenValue(m_declaration)));
         break;
     case HintType::Size:
-        if (!isHintSize(m_values))
-            invalid(QStringLiteral("Qt reads this size in whole pixels ('16px'), and '%1' as 0")
-                        .arg(m_context.writtenValue(m_declaration)));
+        if (!isHintSize(m_values)) {
+            const QSize size = declaration.sizeValue();
+            invalid(QStringLiteral("Qt reads this size in whole pixels ('16px'), and '%1' as %2 by "
+                                   "%3 px")
+                        .arg(m_context.writtenValue(m_declaration))
+                        .arg(size.width())
+                        .arg(size.height()));
+        }
         break;
     case HintType::Icon:
         if (m_values.isEmpty() || m_values.constFirst().type != Value::Uri)
@@ -162,8 +168,8 @@ void ValueCheck::run()
             if (value.type == Value::Percentage)
                 return invalid(QStringLiteral("Qt reads '%1' as %2, not as a share")
                                    .arg(term(i), lengthReading(value)));
-            return invalid(QStringLiteral("Qt reads '%1' as 0 px here; write px, em or ex")
-                               .arg(term(i)));
+            return invalid(
+                QStringLiteral("Qt reads '%1' as 0 px here; write px, em or ex").arg(term(i)));
         }
         break;
     case ValueKind::Font: {
@@ -218,12 +224,10 @@ void ValueCheck::run()
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        for (const DeclarationView &declaration : rule.declarations) {
-            if (declaration.kept && declaration.valueFirst >= 0)
-                ValueCheck(context, declaration).run();
-        }
-    }
+    context.forEachDeclaration([&context](const DeclarationView &declaration) {
+        if (declaration.valueFirst >= 0)
+            ValueCheck(context, declaration).run();
+    });
 }
 
 } // namespace

@@ -16,25 +16,21 @@ void run(Context &context)
     const auto &exists = context.options().imageExists;
     if (!exists)
         return;
-    for (const RuleView &rule : context.rules()) {
-        for (const DeclarationView &declaration : rule.declarations) {
-            if (!declaration.kept)
+    context.forEachDeclaration([&](const DeclarationView &declaration) {
+        const QVector<Value> &values = declaration.declaration.d->values;
+        for (int i = 0; i < values.size(); ++i) {
+            const Value &value = values.at(i);
+            if (value.type != Value::Uri
+                || exists(value.variant.toString(), context.input().directory))
                 continue;
-            const QVector<Value> &values = declaration.declaration.d->values;
-            for (int i = 0; i < values.size(); ++i) {
-                const Value &value = values.at(i);
-                if (value.type != Value::Uri || exists(value.variant.toString(), context.input().directory))
-                    continue;
-                const int at = i < declaration.values.size()
-                    ? declaration.values.at(i).start
-                    : context.sheet().offsetOf(declaration.valueFirst);
-                context.report(missingImageCheck, at,
-                               QStringLiteral("no registered resource or file provides the image "
-                                              "'%1'")
-                                   .arg(value.variant.toString()));
-            }
+            const int at = i < declaration.values.size()
+                ? declaration.values.at(i).start
+                : context.sheet().offsetOf(declaration.valueFirst);
+            context.report(missingImageCheck, at,
+                           QStringLiteral("no registered resource or file provides the image '%1'")
+                               .arg(value.variant.toString()));
         }
-    }
+    });
 }
 
 } // namespace

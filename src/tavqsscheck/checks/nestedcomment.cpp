@@ -15,29 +15,36 @@ namespace {
 void run(Context &context)
 {
     const TavSheetModel::Sheet &sheet = context.sheet();
+    const QString &text = sheet.text();
     for (const Symbol &symbol : sheet.symbols()) {
-        if (symbol.token != S)
+        if (symbol.token != S || !isComment(symbol.lexem()) || isUnclosedComment(symbol.lexem()))
             continue;
-        const QString blank = symbol.lexem();
-        if (!isComment(blank) || isUnclosedComment(blank))
-            continue;
-        const QString inside = blank.mid(2, blank.size() - 4);
-        const int inner = inside.indexOf(QLatin1String("/*"));
-        if (inner < 0)
-            continue;
-        const QStringList rules = rulesIn(QString(inside).replace(inner, 2, QStringLiteral("  ")));
-        if (rules.isEmpty())
-            continue;
-        context.report(
-            nestedCommentCheck, symbol.start,
-            QStringLiteral("this comment holds a second '/*' on line %1; comments do not nest, so "
-                           "it ends at the first '*/' (line %2), and Qt reads none of the %3 %4 "
-                           "inside it (%5)")
-                .arg(context.lineOf(symbol.start + 2 + inner))
-                .arg(context.lineOf(symbol.start + symbol.len - 1))
-                .arg(rules.size())
-                .arg(rules.size() == 1 ? QStringLiteral("rule") : QStringLiteral("rules"),
-                     listRules(rules)));
+        // One blank symbol may hold several comments one after the other.
+        const int end = symbol.start + symbol.len;
+        for (int open = symbol.start; open >= 0 && open < end;) {
+            const int close = text.indexOf(QLatin1String("*/"), open + 2);
+            if (close < 0 || close >= end)
+                break;
+            const int next = text.indexOf(QLatin1String("/*"), close + 2);
+            const QString inside = text.mid(open + 2, close - open - 2);
+            const int inner = inside.indexOf(QLatin1String("/*"));
+            // A comment opened right where one closes was closed and opened again on purpose.
+            const bool reopened = next == close + 2;
+            const QString read = QString(inside).replace(qMax(0, inner), 2, QStringLiteral("  "));
+            if (inner >= 0 && !reopened && read.contains(QLatin1Char('{'))) {
+                const QStringList rules = rulesIn(read);
+                context.report(
+                    nestedCommentCheck, open,
+                    QStringLiteral("this comment holds a second '/*' on line %1; comments do not "
+                                   "nest, so it ends at the first '*/' (line %2), and Qt reads "
+                                   "nothing of the rules written inside it%3")
+                        .arg(context.lineOf(open + 2 + inner))
+                        .arg(context.lineOf(close))
+                        .arg(rules.isEmpty() ? QString()
+                                             : QStringLiteral(" (%1)").arg(listRules(rules))));
+            }
+            open = next;
+        }
     }
 }
 

@@ -14,28 +14,25 @@ namespace {
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        for (const DeclarationView &declaration : rule.declarations) {
-            if (!declaration.kept || declaration.declaration.d->propertyId != UnknownProperty)
-                continue;
-            const QString &property = declaration.declaration.d->property;
-            if (property.startsWith(QLatin1String("qproperty-"), Qt::CaseInsensitive)
-                || styleHintType(property) != HintType::None)
-                continue;
-            const int at = context.sheet().offsetOf(declaration.first);
-            if (styleHintType(property.toLower()) != HintType::None) {
-                context.report(unknownPropertyCheck, at,
-                               QStringLiteral("Qt reads the style hint '%1' only in lower case; "
-                                              "'%2' has no effect")
-                                   .arg(property.toLower(), property));
-                continue;
-            }
+    context.forEachDeclaration([&context](const DeclarationView &declaration) {
+        const QString &property = declaration.declaration.d->property;
+        if (declaration.declaration.d->propertyId != UnknownProperty
+            || property.startsWith(QLatin1String("qproperty-"), Qt::CaseInsensitive)
+            || styleHintType(property) != HintType::None)
+            return;
+        const int at = context.sheet().offsetOf(declaration.first);
+        if (styleHintType(property.toLower()) != HintType::None) {
             context.report(unknownPropertyCheck, at,
-                           QStringLiteral("Qt does not know the property '%1'; the declaration "
+                           QStringLiteral("Qt reads the style hint '%1' only in lower case; '%2' "
                                           "has no effect")
-                               .arg(property));
+                               .arg(property.toLower(), property));
+            return;
         }
-    }
+        context.report(unknownPropertyCheck, at,
+                       QStringLiteral("Qt does not know the property '%1'; the declaration has no "
+                                      "effect")
+                           .arg(property));
+    });
 }
 
 } // namespace

@@ -14,17 +14,15 @@ namespace {
 
 void run(Context &context)
 {
-    for (const RuleView &rule : context.rules()) {
-        for (const PseudoView &view : pseudosOf(context, rule)) {
-            const Pseudo &pseudo = *view.pseudo;
-            if (pseudo.type != PseudoClass_Unknown || !view.last || !view.first
-                || !view.twoColons || isKnownSubControl(pseudo.name))
-                continue;
-            context.report(unknownSubControlCheck, context.sheet().offsetOf(view.symbol),
-                           QStringLiteral("Qt knows no sub-control '%1'; the rule matches nothing")
-                               .arg(pseudo.name));
-        }
-    }
+    forEachPseudo(context, [&context](const PseudoView &view) {
+        const Pseudo &pseudo = *view.pseudo;
+        if (pseudo.type != PseudoClass_Unknown || !view.last || !view.first || !view.twoColons
+            || isKnownSubControl(pseudo.name))
+            return;
+        context.report(unknownSubControlCheck, context.sheet().offsetOf(view.symbol),
+                       QStringLiteral("Qt knows no sub-control '%1'; the rule matches nothing")
+                           .arg(pseudo.name));
+    });
 }
 
 } // namespace

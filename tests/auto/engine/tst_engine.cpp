@@ -60,6 +60,8 @@ private Q_SLOTS:
     void passScheduling();
     void messageContext();
 
+    void decodeSheet_data();
+    void decodeSheet();
     void loadFile();
     void prefixReplacement();
     void resolveStyleSheetWarnsOnce();
@@ -693,6 +695,30 @@ void tst_Engine::messageContext()
     QVERIFY(message.line > 0);
     QVERIFY2(message.function.contains(QLatin1String("TavTheme::Engine::loadThemeConfig")),
              qPrintable(message.function));
+}
+
+void tst_Engine::decodeSheet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QByteArray("QLabel { color: red; }")
+                           << QStringLiteral("QLabel { color: red; }");
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBFQLabel {}") << QStringLiteral("QLabel {}");
+    QTest::newRow("only a leading mark")
+        << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a") + QChar(0xFEFF);
+    QTest::newRow("UTF-8") << QByteArray("/* \xE5\xAD\x97 */")
+                           << QStringLiteral("/* ") + QChar(0x5B57) + QStringLiteral(" */");
+    // The whole file, as on every Qt version: Qt 5 would stop a byte array's text at a NUL.
+    QTest::newRow("past a NUL") << QByteArray("a {}\0b {}", 9)
+                                << QStringLiteral("a {}") + QChar(0) + QStringLiteral("b {}");
+}
+
+void tst_Engine::decodeSheet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TavTheme::decodeSheet(bytes), text);
 }
 
 void tst_Engine::loadFile()

@@ -164,7 +164,8 @@ void tst_StyleSheetCheck::verify()
     } else {
         QHash<QString, QString> values;
         for (const QString &entry : qAsConst(theme))
-            values.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+            values.insert(entry.section(QLatin1Char('='), 0, 0),
+                          entry.section(QLatin1Char('='), 1));
         const std::unique_ptr<QRegularExpression> pattern = TavTheme::newReferencePattern();
         const TavTheme::Resolution resolution = TavTheme::resolveStyleSheet(
             *pattern, sheet,
@@ -266,19 +267,33 @@ void tst_StyleSheetCheck::nestedComment_data()
         << "/* Buttons\nQPushButton { color: red; }\n/* Labels */\nQLabel { color: blue; }\n"
         << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 3; "
                         "comments do not nest, so it ends at the first '*/' (line 3), and Qt reads "
-                        "none of the 1 rule inside it ('QPushButton')"}
+                        "nothing of the rules written inside it ('QPushButton')"}
         << Theme();
     QTest::newRow("commenting out a comment")
         << "/*\nA { color: red; } /* note */\nB { color: blue; }\n*/\n"
         << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 2; "
                         "comments do not nest, so it ends at the first '*/' (line 2), and Qt reads "
-                        "none of the 1 rule inside it ('A')",
+                        "nothing of the rules written inside it ('A')",
                         "4:1 error [syntax] Qt's parser stops at a '*/' that closes no comment "
                         "(comments do not nest: the first '*/' closes them); Qt ignores the whole "
                         "stylesheet"}
         << Theme();
-    QTest::newRow("no rule inside") << "/* paths such as /*.png */\nA { color: red; }"
-                                    << QStringList() << Theme();
+    // A rule begun inside the comment runs on after it, and its block ends where none began.
+    QTest::newRow("a rule begun inside")
+        << "/* QLabel {\n    padding: 3px; /* space */\n}\n"
+        << QStringList {"1:1 warning [nested-comment] this comment holds a second '/*' on line 2; "
+                        "comments do not nest, so it ends at the first '*/' (line 2), and Qt reads "
+                        "nothing of the rules written inside it",
+                        "3:1 error [syntax] Qt's parser stops at a '}' that closes no rule; Qt "
+                        "ignores the whole stylesheet"}
+        << Theme();
+    QTest::newRow("no rule inside")
+        << "/* paths such as /*.png */\nA { color: red; }" << QStringList() << Theme();
+    // Closed and opened again at once: the whole rule stays commented out, as meant.
+    QTest::newRow("closed and opened again")
+        << "/*trackWidget {\n/*\tborder-bottom: 1px solid black;*//*\n\tcolor: red;\n}*/\n"
+           "A { color: red; }"
+        << QStringList() << Theme();
 }
 
 void tst_StyleSheetCheck::droppedDeclaration_data()
@@ -297,7 +312,8 @@ void tst_StyleSheetCheck::droppedDeclaration_data()
     QTest::newRow("first, right after the brace")
         << "QLabel {color: #12345Z; background: red; margin: 1px;}"
         << QStringList {"1:9 error [dropped-declaration] Qt drops the declaration 'color: "
-                        "#12345Z': Qt cannot read its value '#12345Z'; standing right after '{', it "
+                        "#12345Z': Qt cannot read its value '#12345Z'; standing right after '{', "
+                        "it "
                         "makes Qt skip to the rule's end and drop the whole rule, 'background: "
                         "red', 'margin: 1px' with it"}
         << Theme();
@@ -383,6 +399,16 @@ void tst_StyleSheetCheck::unknownProperty_data()
            "titlebar-close-icon: url(:/icons/shown.svg); button-layout: \"IMX\";\n"
            "messagebox-text-interaction-flags: 5; combobox-popup: 0; }"
         << QStringList() << Theme();
+    // Blocks of data that the program reads from the sheet itself, on selectors of its own.
+    QTest::newRow("the program's own data")
+        << "OBSTheme { window: rgb(1,2,3); windowText: red; }\nOBSTheme::disabled { text: red; "
+           "base: red; }\n:TOONZCOLORS { -bg-color: #43464d; -fg-color: red; }\n"
+           "QLabel { windowText: red; }\nMyWidget { colr: red; }"
+        << QStringList {"4:10 warning [unknown-property] Qt does not know the property "
+                        "'windowText'; the declaration has no effect",
+                        "5:12 warning [unknown-property] Qt does not know the property 'colr'; "
+                        "the declaration has no effect"}
+        << Theme();
     QTest::newRow("style hint in capitals")
         << "QLabel { Opacity: 200; }"
         << QStringList {"1:10 warning [unknown-property] Qt reads the style hint 'opacity' only "
@@ -413,8 +439,20 @@ void tst_StyleSheetCheck::pseudos_data()
                         "3:12 warning [unknown-sub-control] Qt knows no sub-control 'dropdown'; "
                         "the rule matches nothing",
                         "4:18 warning [unknown-pseudo-state] the sub-control 'drop-down' must come "
-                        "first; after a state Qt reads it as an unknown state and the rule matches "
-                        "in every state"}
+                        "first; after a state Qt reads it as a state it does not know, and the "
+                        "rule styles the widget itself"}
+        << Theme();
+    // Qt tests states, and takes a sub-control, in the last part of a selector only.
+    QTest::newRow("before the last part")
+        << "QFrame:disabled QLabel { color: red; }\nQSlider::add-page:vertical :disabled { "
+           "color: red; }"
+        << QStringList {"1:8 warning [ignored-pseudo] Qt ignores ':disabled' before the last part "
+                        "of a selector: it reads states and sub-controls of the last part only",
+                        "2:10 warning [ignored-pseudo] Qt ignores '::add-page' before the last "
+                        "part of a selector: it reads states and sub-controls of the last part "
+                        "only",
+                        "2:19 warning [ignored-pseudo] Qt ignores ':vertical' before the last part "
+                        "of a selector: it reads states and sub-controls of the last part only"}
         << Theme();
     QTest::newRow("sub-controls of Qt's table")
         << "QMdiSubWindow::minimize-button, QMdiSubWindow::maximize-button, "
@@ -450,7 +488,7 @@ void tst_StyleSheetCheck::invalidValue_data()
         << "QLabel {\n    icon-size: 16;\n    titlebar-close-icon: none;\n    opacity: 0.5;\n    "
            "gridline-color: bluish;\n    alignment: middle;\n}"
         << QStringList {"2:16 warning [invalid-value] 'icon-size: 16': Qt reads this size in "
-                        "whole pixels ('16px'), and '16' as 0",
+                        "whole pixels ('16px'), and '16' as 0 by 0 px",
                         "3:26 warning [invalid-value] 'titlebar-close-icon: none': Qt reads this "
                         "icon only from url(...); with 'none' the style's own icon stays",
                         "4:14 warning [invalid-value] 'opacity: 0.5': Qt reads this style hint as "
@@ -461,15 +499,16 @@ void tst_StyleSheetCheck::invalidValue_data()
                         "from left, right, top, bottom and center only"}
         << Theme();
     // Qt 6 also reads a size in em or ex, from the font.
-    QTest::newRow("icon size in em")
-        << "QToolButton { icon-size: 2em; }"
+    QTest::newRow("icon size in em") << "QToolButton { icon-size: 2em; }"
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        << QStringList()
+                                     << QStringList()
 #else
-        << QStringList {"1:26 warning [invalid-value] 'icon-size: 2em': Qt reads this size in "
-                        "whole pixels ('16px'), and '2em' as 0"}
+                                     << QStringList {"1:26 warning [invalid-value] 'icon-size: "
+                                                     "2em': Qt reads this size in "
+                                                     "whole pixels ('16px'), and '2em' as 0 by 0 "
+                                                     "px"}
 #endif
-        << Theme();
+                                     << Theme();
 }
 
 void tst_StyleSheetCheck::missingImage_data()
@@ -506,11 +545,12 @@ void tst_StyleSheetCheck::duplicates_data()
         << "QLabel { color: red; Color: blue; padding: 1px; padding: 1px; }"
         << QStringList {"1:10 warning [duplicate-property] 'color' is set again later in this "
                         "rule, to 'blue'; Qt uses the last, so 'red' here has no effect",
-                        "1:35 warning [duplicate-property] 'padding' is set to '1px' again later in "
+                        "1:35 warning [duplicate-property] 'padding' is set to '1px' again later "
+                        "in "
                         "this rule; this declaration is redundant"}
         << Theme();
-    QTest::newRow("important") << "QLabel { color: red !important; color: blue; }"
-                               << QStringList() << Theme();
+    QTest::newRow("important") << "QLabel { color: red !important; color: blue; }" << QStringList()
+                               << Theme();
     QTest::newRow("conflicting")
         << "QLabel#a { color: red; margin: 2px; }\nQLabel#b { color: blue; }\n"
            "QLabel#a { color: blue; margin: 2px; }"
@@ -538,8 +578,8 @@ void tst_StyleSheetCheck::duplicates_data()
                         "'A:checked:hover' of an earlier rule and sets 'color' to 'blue' (earlier "
                         "'red'); the later one wins",
                         "4:18 warning [unknown-pseudo-state] the sub-control 'drop-down' must come "
-                        "first; after a state Qt reads it as an unknown state and the rule matches "
-                        "in every state"}
+                        "first; after a state Qt reads it as a state it does not know, and the "
+                        "rule styles the widget itself"}
         << Theme();
 }
 
@@ -567,8 +607,8 @@ void tst_StyleSheetCheck::clean_data()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTest::newRow("clean.qss") << QString::fromUtf8(file.readAll()) << QStringList() << Theme();
     // Qt files a rule under each selector's class: counted once, it agrees with Qt.
-    QTest::newRow("rule in two indexes") << "QLabel, QWidget * { color: red; }" << QStringList()
-                                         << Theme();
+    QTest::newRow("rule in two indexes")
+        << "QLabel, QWidget * { color: red; }" << QStringList() << Theme();
     QTest::newRow("charset") << "@charset \"utf-8\";\nQLabel { color: red; }" << QStringList()
                              << Theme();
     QTest::newRow("minified") << "QLabel{color:red;background:blue}QFrame{margin:0}"
@@ -589,14 +629,13 @@ void tst_StyleSheetCheck::tool_data()
     QTest::newRow("clean") << QStringList {clean} << none << 0
                            << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     // A directory stands for its .qss files, those of its subdirectories too.
-    QTest::newRow("directory")
-        << QStringList {tree} << none << 0
-        << tree
+    QTest::newRow("directory") << QStringList {tree} << none << 0
+                               << tree
             + "/nested/b.qss:1:10: warning: Qt does not know the property 'colr'; the declaration "
               "has no effect [unknown-property]\n"
               "tavqss-check: 2 files, 0 errors, 1 warning, 0 notes\n";
-    QTest::newRow("warning, --werror") << QStringList {QStringLiteral("--werror"), tree} << none
-                                       << 2 << QString();
+    QTest::newRow("warning, --werror")
+        << QStringList {QStringLiteral("--werror"), tree} << none << 2 << QString();
     QTest::newRow("standard input")
         << QStringList {QStringLiteral("-")} << QByteArray("QLabel { colr: red; }") << 0
         << "-:1:10: warning: Qt does not know the property 'colr'; the declaration has no effect "
@@ -612,9 +651,8 @@ void tst_StyleSheetCheck::tool_data()
         << QStringList {QStringLiteral(":/qss/global_im.qss")} << none << 0
         << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     // A file on disk has its references replaced only when asked.
-    QTest::newRow("--composed")
-        << QStringList {QStringLiteral("--composed"), composed} << none << 0
-        << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
+    QTest::newRow("--composed") << QStringList {QStringLiteral("--composed"), composed} << none << 0
+                                << "tavqss-check: 1 file, 0 errors, 0 warnings, 0 notes\n";
     QTest::newRow("not composed") << QStringList {composed} << none << 1 << QString();
     QTest::newRow("images named, one missing")
         << QStringList {QStringLiteral("--images"), fixture(QStringLiteral("images")),
@@ -622,8 +660,8 @@ void tst_StyleSheetCheck::tool_data()
         << none << 0 << QString();
     // A usage error has a status of its own.
     QTest::newRow("no file") << QStringList() << none << 64 << QString();
-    QTest::newRow("unknown option") << QStringList {QStringLiteral("--jsn"), clean} << none << 64
-                                    << QString();
+    QTest::newRow("unknown option")
+        << QStringList {QStringLiteral("--jsn"), clean} << none << 64 << QString();
     QTest::newRow("unknown form") << QStringList {QStringLiteral("--format=xml"), clean} << none
                                   << 64 << QString();
     QTest::newRow("search path without a directory")
@@ -646,7 +684,8 @@ void tst_StyleSheetCheck::tool()
 
 void tst_StyleSheetCheck::reportForms()
 {
-    const QStringList sheets {fixture(QStringLiteral("tree")), fixture(QStringLiteral("clean.qss"))};
+    const QStringList sheets {fixture(QStringLiteral("tree")),
+                              fixture(QStringLiteral("clean.qss"))};
     const Run json = runTool(QStringList {QStringLiteral("--json")} + sheets);
     QCOMPARE(json.exitCode, 0);
     const QJsonObject report = QJsonDocument::fromJson(json.output.toUtf8()).object();
@@ -660,8 +699,8 @@ void tst_StyleSheetCheck::reportForms()
     QCOMPARE(first.value(QStringLiteral("check")).toString(), QStringLiteral("unknown-property"));
 
     // SARIF 2.1.0: one run, the checks as the driver's rules, each result pointing at its rule.
-    const Run sarif = runTool(QStringList {QStringLiteral("--format"), QStringLiteral("sarif")}
-                              + sheets);
+    const Run sarif
+        = runTool(QStringList {QStringLiteral("--format"), QStringLiteral("sarif")} + sheets);
     QCOMPARE(sarif.exitCode, 0);
     const QJsonObject log = QJsonDocument::fromJson(sarif.output.toUtf8()).object();
     QCOMPARE(log.value(QStringLiteral("version")).toString(), QStringLiteral("2.1.0"));
@@ -770,8 +809,9 @@ void tst_StyleSheetCheck::qtMessages()
 
     const Run run = runTool({sheet});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(sheet + ": Qt: QCssParser::parseHexColor: Unknown color name "
-                                         "'#12345Z'"),
+    QVERIFY2(run.errors.contains(sheet
+                                 + ": Qt: QCssParser::parseHexColor: Unknown color name "
+                                   "'#12345Z'"),
              qPrintable(run.errors));
 
     const QString saved = directory.filePath(QStringLiteral("saved.txt"));
