@@ -10,6 +10,9 @@
 # Qt's) unless they are named WINEQT_: each is passed on as such. Qt's messages and QtTest's
 # report go to the standard streams (QT_FORCE_STDERR_LOGGING) unless the caller says otherwise:
 # without a console Qt for Windows sends them to the debugger, and under Wine none listens.
+# One thing still waits for ever: a Qt program that finds no platform plugin shows a message box
+# before it stops, and under the null driver no one closes it. Callers set a time limit (every
+# test has a TIMEOUT).
 set -euo pipefail
 
 wineprefix="${TAV_WINEPREFIX:-}"

@@ -41,8 +41,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_
 cmake --build "$build" --target tavskin-preview
 if [ "$platform" = windows ]; then
     # Qt for Windows's offscreen platform reads the fonts of one directory: the carried ones.
-    # The report's lines end in CR LF there; printed as on Linux.
-    QT_QPA_FONTDIR="$root/resources/font" "$build/run" "$build/bin/tavskin-preview.exe" \
+    # The report's lines end in CR LF there; printed as on Linux. A Windows program that fails
+    # before it has a window may wait for a message box that no one closes under Wine: hence
+    # the time limit.
+    QT_QPA_FONTDIR="$root/resources/font" timeout 300 "$build/run" "$build/bin/tavskin-preview.exe" \
         --output "$build/tavskin-preview.png" "$@" | sed 's/\r$//'
     exit "${PIPESTATUS[0]}"
 fi

@@ -59,7 +59,7 @@ CONFIGURE = [
     "-nomake", "examples", "-nomake", "tests",
     "-no-pkg-config", "-no-dbus", "-no-icu", "-no-opengl", "-no-vulkan",
     "-qt-zlib", "-qt-libpng", "-qt-pcre", "-qt-harfbuzz", "-qt-freetype",
-    "-no-libjpeg", "-no-gif",
+    "-no-libjpeg", "-no-gif", "-no-ico", "-no-direct2d", "-no-feature-accessibility",
     # Debian's tarball leaves out the tablet library's header.
     "-no-feature-tabletevent",
     # Modules nothing of ours uses.

@@ -5,8 +5,8 @@
 # side by side, the benchmarks of both (reported, not asserted), the Qt 5 suite again under
 # AddressSanitizer, UndefinedBehaviorSanitizer and leak checking, the race of TavSkin::instance()
 # under ThreadSanitizer, each fuzz target for a bounded time, and the Windows stage: the suite
-# on TavResource.dll for Windows x64 under Wine and the Windows build compared with the Linux
-# one. Ends with each stage's time.
+# on TavResource.dll for Windows x64 under Wine, its benchmarks, and the Windows build compared
+# with the Linux one. Ends with each stage's time.
 #   ./scripts/test.sh             everything
 #   ./scripts/test.sh --windows   the Windows stage alone
 set -euo pipefail
@@ -45,6 +45,11 @@ configure_and_build() { # <build dir> <cmake options...> [--target <targets...>]
     [ $# -gt 0 ] && targets=("$@")
     cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON "${options[@]}" >/dev/null
     cmake --build "$build" -j "$jobs" "${targets[@]}"
+}
+
+benchmarks() { # <build dir>: runs its benchmarks and prints their results
+    ctest --test-dir "$1" --label-regex benchmark --verbose |
+        sed -n -E 's/^[0-9]+: //; /RESULT|per iteration|QINFO|^\|/p'
 }
 
 cache_value() { # <build dir> <variable>
@@ -103,6 +108,9 @@ windows_stage() {
     x86_64-w64-mingw32-objdump -p "$build/bin/TavResource.dll" |
         sed -n -E 's/^\s+DLL Name: /imports: /p; s/^\s+\[ *[0-9]+\] ([_A-Za-z].*)/exports: \1/p'
 
+    stage "benchmarks (Windows x64 under Wine; reported, not asserted)"
+    benchmarks "$build"
+
     stage "Linux and Windows compared: installed stylesheet, messages, carried files, checker findings"
     if [ "$windows_only" = 1 ]; then
         configure_and_build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -114,8 +122,10 @@ windows_stage() {
     capture "$compare" linux "$root/build/apps/tavskin-preview/tavskin-preview" \
         "$root/build/apps/tavqss-check/tavqss-check"
     # Qt for Windows's offscreen platform reads the fonts of one directory: the carried ones.
+    # A Windows program that fails before it has a window may wait for a message box that no
+    # one closes under Wine: each run has a time limit.
     QT_QPA_FONTDIR="$root/resources/font" capture "$compare" windows \
-        "$build/bin/tavskin-preview.exe" "$build/bin/tavqss-check.exe" "$build/run"
+        "$build/bin/tavskin-preview.exe" "$build/bin/tavqss-check.exe" timeout 300 "$build/run"
     compare_captures "$compare" linux windows Linux Windows
 }
 
@@ -187,8 +197,7 @@ for qt in 5 6; do
     build="$root/build"
     [ "$qt" = 6 ] && build="$root/build-qt6"
     stage "benchmarks (Qt $qt; reported, not asserted)"
-    ctest --test-dir "$build" --label-regex benchmark --verbose |
-        sed -n -E 's/^[0-9]+: //; /RESULT|per iteration|QINFO|^\|/p'
+    benchmarks "$build"
 done
 
 stage "tests under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (Qt 5)"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // tavqss-check: reports, in the form compilers use, what Qt's style-sheet engine would reject,
-// drop or misread in a stylesheet. With the library loaded it reads carried sheets by their ":/"
-// paths, replaces the theme references of the composed sheets with the built-in theme, and knows
-// the style names of the catalogue.
+// drop or misread in a stylesheet. It reads the library's carried sheets by their ":/" paths,
+// has the theme engine replace the references of the composed ones, and knows the style names
+// of the catalogue. This file only wires the checker core, the baseline and the reporters.
 
+#include "baseline.h"
+#include "reporters.h"
 #include "stylesheetchecker.h"
 #include "tavthemeengine_p.h"
 
@@ -11,31 +13,60 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTextStream>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-QtMessageHandler quietHandler()
+// A usage error has a status of its own, apart from the findings' 1 and 2.
+constexpr int usageStatus = 64;
+
+const char description[]
+    = "Checks Qt style sheets with Qt's own style-sheet parser and reports what Qt would\n"
+      "reject or drop (errors) and what it reads but cannot use or most likely misreads\n"
+      "(warnings), one finding a line: path:line:column: severity: message [check].\n"
+      "\n"
+      "  tavqss-check styles/                       every .qss file under styles/\n"
+      "  tavqss-check --images res/ app.qss         also look for the pictures of url() in res/\n"
+      "  tavqss-check --search-path theme=dark/ a.qss   url(theme:x.png) is dark/x.png\n"
+      "  tavqss-check --format sarif styles/ > qss.sarif  for code-scanning tools\n"
+      "  generate-style | tavqss-check -            a sheet from standard input\n"
+      "\n"
+      "A FILE may also be the \":/\" path of a stylesheet the library carries; --all checks\n"
+      "all of them.";
+
+QString exitStatusText()
 {
-    return [](QtMsgType, const QMessageLogContext &, const QString &) {};
+    return QStringLiteral(
+               "\nExit status: 0 when nothing is found, 1 on an error finding or a file "
+               "that cannot be read,\n2 with --werror on warnings, %1 on a usage error.\n")
+        .arg(usageStatus);
 }
 
-bool readText(const QString &path, QString *text, QString *errorText)
+QString checksText()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errorText = file.errorString();
-        return false;
+    QString text = QStringLiteral("\nChecks:\n");
+    for (const StyleSheetChecker::Description &check : StyleSheetChecker::checks()) {
+        text += QStringLiteral("  %1 %2 %3\n")
+                    .arg(check.name, -22)
+                    .arg(StyleSheetFinding::severityName(check.severity), -8)
+                    .arg(check.summary);
     }
-    *text = StyleSheetChecker::decode(file.readAll());
-    return true;
+    return text;
+}
+
+void print(FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+void print(FILE *stream, const QString &text)
+{
+    print(stream, text.toUtf8());
 }
 
 QStringList carriedStyleSheets()
@@ -52,38 +83,38 @@ QStringList carriedStyleSheets()
     return paths;
 }
 
-// A known finding: its path, severity, message and check, wherever it stands in the file.
-QString knownKey(const StyleSheetFinding &finding)
+// The files to check: a directory stands for the .qss files under it.
+QStringList expandInputs(const QStringList &arguments)
 {
-    return finding.path + QLatin1Char('\n') + StyleSheetFinding::severityName(finding.severity)
-        + QLatin1Char('\n') + finding.message + QLatin1Char('\n') + finding.check;
+    QStringList files;
+    for (const QString &argument : arguments) {
+        if (argument != QLatin1String("-") && QFileInfo(argument).isDir()) {
+            QStringList found;
+            QDirIterator it(argument, {QStringLiteral("*.qss")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found.append(it.next());
+            std::sort(found.begin(), found.end());
+            files += found;
+        } else {
+            files.append(argument);
+        }
+    }
+    return files;
 }
 
-// Baseline lines are findings as the checker prints them; blank lines and "#" lines explain.
-bool readBaseline(const QString &path, QMap<QString, QString> *known, QString *errorText)
+bool readInput(const QString &path, QString *text, QString *errorText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    const bool opened = path == QLatin1String("-")
+        ? file.open(stdin, QIODevice::ReadOnly)
+        : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) {
         *errorText = file.errorString();
         return false;
     }
-    static const QRegularExpression form(
-        QStringLiteral("^(.+):(\\d+):(\\d+): (note|warning|error): (.*) \\[([\\w-]+)\\]$"));
-    int number = 0;
-    while (!file.atEnd()) {
-        ++number;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QRegularExpressionMatch match = form.match(line);
-        if (!match.hasMatch()) {
-            *errorText = QStringLiteral("line %1 is not a finding").arg(number);
-            return false;
-        }
-        known->insert(match.captured(1) + QLatin1Char('\n') + match.captured(4) + QLatin1Char('\n')
-                          + match.captured(5) + QLatin1Char('\n') + match.captured(6),
-                      line);
-    }
+    // NULs included: the checker reports where Qt's scanner stops.
+    *text = TavTheme::decodeSheet(file.readAll());
     return true;
 }
 
@@ -96,55 +127,76 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVQSS_CHECK_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Checks Qt style sheets with Qt's own style-sheet parser and reports, as\n"
-        "path:line:column: error|warning|note: message [check], what Qt would reject or\n"
-        "drop (errors) and what it reads but cannot use or most likely misreads (warnings).\n"
-        "FILE is a file on disk or a \":/\" path of a stylesheet the library carries.\n"
-        "\n"
-        "Exit status: 0 clean, 1 on any error, 2 with --werror on warnings."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    parser.setApplicationDescription(QLatin1String(description));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Show this help, the checks and the exit status."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the version."));
+    const QCommandLineOption images(
+        QStringLiteral("images"),
+        QStringLiteral("Where the pictures named by url() live: a directory (relative paths, and "
+                       "trees mirroring \":/\" paths), a .rcc or a .qrc file. Repeatable. Without "
+                       "it or --search-path, images are not checked."),
+        QStringLiteral("DIR|RCC|QRC"));
+    const QCommandLineOption searchPath(
+        QStringLiteral("search-path"),
+        QStringLiteral("url(PREFIX:x.png) names x.png in DIR, as QDir::addSearchPath(). "
+                       "Repeatable."),
+        QStringLiteral("PREFIX=DIR"));
+    const QCommandLineOption baseline(
+        QStringLiteral("baseline"),
+        QStringLiteral("Known findings, as this tool prints them (a saved report will do): each "
+                       "hides one occurrence and is counted apart; one that no longer occurs is "
+                       "a warning."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("The report's form: text (the default), json "
+                                                   "or sarif."),
+                                    QStringLiteral("FORM"), QStringLiteral("text"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("The same as --format json."));
+    const QCommandLineOption werror(QStringLiteral("werror"),
+                                    QStringLiteral("Exit with status 2 if there are warnings."));
     const QCommandLineOption all(QStringLiteral("all"),
                                  QStringLiteral("Check every stylesheet the library carries."));
     const QCommandLineOption composed(
         QStringLiteral("composed"),
-        QStringLiteral("Replace the theme references of the given files with the built-in theme "
-                       "first, as the application-wide stylesheet has them replaced (the "
-                       "library's four composed sheets always are)."));
-    const QCommandLineOption images(
-        QStringLiteral("images"),
-        QStringLiteral("Where the pictures named by url() live: a directory mirroring the "
-                       "resource paths, a .rcc or a .qrc file. Repeatable. Without it images are "
-                       "not checked."),
-        QStringLiteral("DIR|RCC|QRC"));
-    const QCommandLineOption baseline(
-        QStringLiteral("baseline"),
-        QStringLiteral("Findings listed in FILE, as this tool prints them, are known: they are "
-                       "left out of the report and counted apart; a listed finding that no longer "
-                       "occurs is a warning."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Report as one JSON object."));
-    const QCommandLineOption werror(QStringLiteral("werror"),
-                                    QStringLiteral("Exit with status 2 if there are warnings."));
-    parser.addOptions({all, composed, images, baseline, json, werror});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Stylesheets to check."),
-                                 QStringLiteral("[FILE|:/PATH...]"));
-    parser.process(app);
+        QStringLiteral("Have the theme engine replace the theme references of the given files "
+                       "first, as it does in the application-wide stylesheet (the library's four "
+                       "composed sheets always are)."));
+    parser.addOptions(
+        {help, version, images, searchPath, baseline, format, json, werror, all, composed});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Stylesheets to check: files, directories (their "
+                                                ".qss files), - for standard input."),
+                                 QStringLiteral("FILE|DIR|-..."));
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const auto usageError = [&err](const QString &message) {
-        err << "tavqss-check: " << message << Qt::endl;
-        return 1;
+    const auto usageError = [](const QString &message) {
+        print(stderr, QStringLiteral("tavqss-check: %1 (see --help)\n").arg(message));
+        return usageStatus;
     };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, parser.helpText() + checksText() + exitStatusText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout,
+              QStringLiteral("tavqss-check %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const QString form = parser.isSet(json) ? QStringLiteral("json") : parser.value(format);
+    if (form != QLatin1String("text") && form != QLatin1String("json")
+        && form != QLatin1String("sarif"))
+        return usageError(QStringLiteral("unknown report form '%1'").arg(form));
 
-    QStringList files = parser.positionalArguments();
+    QStringList files = expandInputs(parser.positionalArguments());
     if (parser.isSet(all))
         files = carriedStyleSheets() + files;
     if (files.isEmpty())
-        return usageError(QStringLiteral("no stylesheet given (see --help)"));
+        return usageError(QStringLiteral("no stylesheet given"));
 
     StyleSheetChecker checker;
     for (const QString &source : parser.values(images)) {
@@ -152,114 +204,87 @@ int main(int argc, char *argv[])
         if (!checker.addImageSource(source, &errorText))
             return usageError(errorText);
     }
-    QMap<QString, QString> known;
+    for (const QString &entry : parser.values(searchPath)) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        QString errorText;
+        if (equals < 0)
+            return usageError(
+                QStringLiteral("--search-path takes PREFIX=DIR, not '%1'").arg(entry));
+        if (!checker.addSearchPath(entry.left(equals), entry.mid(equals + 1), &errorText))
+            return usageError(errorText);
+    }
+    Baseline known;
     if (parser.isSet(baseline)) {
         QString errorText;
-        if (!readBaseline(parser.value(baseline), &known, &errorText))
+        if (!known.read(parser.value(baseline), &errorText))
             return usageError(parser.value(baseline) + QStringLiteral(": ") + errorText);
     }
 
-    // The built-in theme as the engine resolves it, and the catalogue's style names. The engine
-    // reports on the built-in theme as it always does; that is not this tool's report.
-    const QStringList composedPaths = TavTheme::composedStyleSheetPaths();
-    QHash<QString, QString> composedTexts;
+    // The built-in theme and the composed sheets as the engine installs them. The engine reports
+    // on the built-in theme as it always does; that is not this tool's report.
+    TavTheme::Engine engine;
+    QHash<QString, StyleSheetChecker::Composed> composedSheets;
     {
-        const QtMessageHandler previous = qInstallMessageHandler(quietHandler());
-        TavTheme::Engine engine;
+        const TavTheme::MessageCapture quiet;
         engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
-        checker.setThemeValues(engine.values);
         QSet<QString> names;
-        for (const QString &path : composedPaths) {
-            composedTexts.insert(path, TavTheme::loadFile(path));
-            names += StyleSheetChecker::styleNames(engine.resolveStyleSheet(composedTexts[path]));
+        for (const TavTheme::ComposedSheet &sheet : engine.composeStyleSheets()) {
+            composedSheets.insert(sheet.path,
+                                  {sheet.text, sheet.replacements, engine.pattern.get()});
+            names += StyleSheetChecker::styleNames(sheet.text);
         }
         checker.setCatalogueStyleNames(names);
-        qInstallMessageHandler(previous);
     }
 
-    QVector<StyleSheetFinding> report;
-    QSet<QString> knownSeen;
-    int knownCount = 0;
+    CheckReport report;
+    report.tool = QStringLiteral("tavqss-check");
+    report.version = QCoreApplication::applicationVersion();
+    report.files = int(files.size());
     for (const QString &path : qAsConst(files)) {
-        const bool isComposed = parser.isSet(composed) || composedPaths.contains(path);
-        QString text = composedTexts.value(path);
+        QString text;
         QString errorText;
-        if (text.isEmpty() && !readText(path, &text, &errorText)) {
+        if (!readInput(path, &text, &errorText)) {
             StyleSheetFinding finding;
             finding.path = path;
             finding.message = QStringLiteral("cannot read the file: ") + errorText;
             finding.check = QStringLiteral("read");
-            report.append(finding);
+            report.findings.append(finding);
             continue;
         }
-        const QVector<StyleSheetFinding> findings = checker.check(path, text, isComposed);
+        StyleSheetChecker::Composed resolved;
+        const StyleSheetChecker::Composed *composedSheet = nullptr;
+        if (composedSheets.contains(path)) {
+            composedSheet = &composedSheets[path];
+        } else if (parser.isSet(composed)) {
+            const TavTheme::MessageCapture quiet;
+            resolved.text = engine.resolveStyleSheet(text, &resolved.replacements);
+            resolved.pattern = engine.pattern.get();
+            composedSheet = &resolved;
+        }
+        QStringList qtMessages;
+        const QVector<StyleSheetFinding> findings
+            = checker.check(path, text, composedSheet, &qtMessages);
+        for (const QString &message : qAsConst(qtMessages))
+            print(stderr, QStringLiteral("%1: Qt: %2\n").arg(path, message));
         for (const StyleSheetFinding &finding : findings) {
-            const QString key = knownKey(finding);
-            if (known.contains(key)) {
-                knownSeen.insert(key);
-                ++knownCount;
-            } else {
-                report.append(finding);
-            }
+            if (known.take(finding))
+                ++report.known;
+            else
+                report.findings.append(finding);
         }
     }
-    for (auto it = known.cbegin(); it != known.cend(); ++it) {
-        if (knownSeen.contains(it.key()))
-            continue;
-        StyleSheetFinding stale;
-        stale.path = parser.value(baseline);
-        stale.severity = StyleSheetFinding::Warning;
-        stale.message = QStringLiteral("the known finding '%1' no longer occurs").arg(it.value());
-        stale.check = QStringLiteral("stale-baseline");
-        report.append(stale);
-    }
+    report.findings += known.staleFindings();
 
-    int counts[3] = {0, 0, 0};
-    for (const StyleSheetFinding &finding : qAsConst(report))
-        ++counts[finding.severity];
-    const int notes = counts[StyleSheetFinding::Note];
-    const int warnings = counts[StyleSheetFinding::Warning];
-    const int errors = counts[StyleSheetFinding::Error];
+    if (form == QLatin1String("json"))
+        print(stdout, jsonReport(report));
+    else if (form == QLatin1String("sarif"))
+        print(stdout, sarifReport(report, StyleSheetChecker::checks()));
+    else
+        print(stdout, textReport(report));
 
-    if (parser.isSet(json)) {
-        QJsonArray list;
-        for (const StyleSheetFinding &finding : qAsConst(report)) {
-            list.append(QJsonObject {
-                {QStringLiteral("path"), finding.path},
-                {QStringLiteral("line"), finding.line},
-                {QStringLiteral("column"), finding.column},
-                {QStringLiteral("severity"), StyleSheetFinding::severityName(finding.severity)},
-                {QStringLiteral("message"), finding.message},
-                {QStringLiteral("check"), finding.check},
-            });
-        }
-        const QJsonObject document {
-            {QStringLiteral("files"), files.size()}, {QStringLiteral("errors"), errors},
-            {QStringLiteral("warnings"), warnings},  {QStringLiteral("notes"), notes},
-            {QStringLiteral("known"), knownCount},   {QStringLiteral("findings"), list},
-        };
-        out << QJsonDocument(document).toJson(QJsonDocument::Indented);
-    } else {
-        for (const StyleSheetFinding &finding : qAsConst(report))
-            out << finding.toString() << '\n';
-        out << QStringLiteral("tavqss-check: %1 %2, %3 %4, %5 %6, %7 %8")
-                   .arg(files.size())
-                   .arg(files.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"))
-                   .arg(errors)
-                   .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"))
-                   .arg(warnings)
-                   .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"))
-                   .arg(notes)
-                   .arg(notes == 1 ? QStringLiteral("note") : QStringLiteral("notes"));
-        if (knownCount)
-            out << QStringLiteral(" (%1 known)").arg(knownCount);
-        out << '\n';
-    }
-    out.flush();
-
-    if (errors)
+    if (report.count(StyleSheetFinding::Error))
         return 1;
-    if (warnings && parser.isSet(werror))
+    if (report.count(StyleSheetFinding::Warning) && parser.isSet(werror))
         return 2;
     return 0;
 }

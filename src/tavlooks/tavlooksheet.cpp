@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tavlooksheet.h"
 
+#include "tavsheetmodel_p.h"
 #include <tavthemeengine_p.h>
 
 #include <QFile>
@@ -256,67 +257,44 @@ TavLookSheet TavLookSheet::read(const QString &path, const QString &text)
         return section;
     };
 
-    // Parser::parse() as Qt writes it, rule by rule, keeping where each selector stands.
-    Parser parser(text);
-    const auto skipSpace = [&parser] {
-        while (parser.test(S) || parser.test(CDO) || parser.test(CDC)) { }
-    };
-    skipSpace();
+    // Qt's parse, rule by rule, as the sheet model walks it: what stands before the first
+    // statement Qt rejects, since Qt ignores the whole sheet from there.
+    const TavSheetModel::Sheet model(text);
     bool ok = true;
-    while (ok && parser.hasNext()) {
-        if (parser.testRuleset()) {
-            const int first = parser.index - 1;
-            StyleRule rule;
-            if (!parser.parseRuleset(&rule)) {
-                ok = false;
-                break;
-            }
-            // The selectors' text, from their symbols up to the opening brace.
-            QStringList texts {QString()};
-            for (int i = first; i < parser.symbols.size(); ++i) {
-                const Symbol &symbol = parser.symbols.at(i);
-                if (symbol.token == LBRACE)
-                    break;
-                if (symbol.token == COMMA)
-                    texts.append(QString());
-                else if (symbol.token == S)
-                    texts.last() += QLatin1Char(' ');
-                else
-                    texts.last() += symbol.lexem();
-            }
-            const int start = parser.symbols.at(first).start;
-            TavSheetRule sheetRule;
-            sheetRule.line = int(QStringView(text).left(start).count(QLatin1Char('\n'))) + 1;
-            sheetRule.section = sectionAt(start);
-            for (int i = 0; i < rule.selectors.size(); ++i) {
-                TavSelector selector;
-                selector.text = texts.value(i).simplified();
-                selector.line = sheetRule.line;
-                selector.declarations = rule.declarations;
-                const QVector<BasicSelector> &basics = rule.selectors.at(i).basicSelectors;
-                for (int j = 0; j < basics.size(); ++j) {
-                    TavSelectorPart part = partOf(basics.at(j), j == basics.size() - 1);
-                    part.directChild = j > 0
-                        && basics.at(j - 1).relationToNext
-                            == BasicSelector::MatchNextSelectorIfParent;
-                    selector.parts.append(part);
-                }
-                if (selector.text.isEmpty()) {
-                    QStringList parts;
-                    for (const TavSelectorPart &part : qAsConst(selector.parts))
-                        parts.append(part.text());
-                    selector.text = parts.join(QLatin1Char(' '));
-                }
-                sheetRule.selectors.append(selector);
-            }
-            sheet.rules.append(sheetRule);
-        } else if (parser.test(ATKEYWORD_SYM)) {
-            // At-rules style no widget; skip them as Qt does.
-            ok = parser.until(RBRACE);
-        } else {
+    for (const TavSheetModel::Item &item : model.items()) {
+        if (!item.accepted) {
             ok = false;
+            break;
         }
-        skipSpace();
+        if (item.kind != TavSheetModel::Item::Ruleset)
+            continue;
+        const StyleRule &rule = item.rule;
+        const QStringList texts = model.selectorTexts(item);
+        const int start = model.offsetOf(item.first);
+        TavSheetRule sheetRule;
+        sheetRule.line = model.positions().line(start);
+        sheetRule.section = sectionAt(start);
+        for (int i = 0; i < rule.selectors.size(); ++i) {
+            TavSelector selector;
+            selector.text = texts.value(i);
+            selector.line = sheetRule.line;
+            selector.declarations = rule.declarations;
+            const QVector<BasicSelector> &basics = rule.selectors.at(i).basicSelectors;
+            for (int j = 0; j < basics.size(); ++j) {
+                TavSelectorPart part = partOf(basics.at(j), j == basics.size() - 1);
+                part.directChild = j > 0
+                    && basics.at(j - 1).relationToNext == BasicSelector::MatchNextSelectorIfParent;
+                selector.parts.append(part);
+            }
+            if (selector.text.isEmpty()) {
+                QStringList parts;
+                for (const TavSelectorPart &part : qAsConst(selector.parts))
+                    parts.append(part.text());
+                selector.text = parts.join(QLatin1Char(' '));
+            }
+            sheetRule.selectors.append(selector);
+        }
+        sheet.rules.append(sheetRule);
     }
     sheet.parsed = ok;
     return sheet;

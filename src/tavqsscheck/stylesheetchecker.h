@@ -2,76 +2,79 @@
 #ifndef STYLESHEETCHECKER_H
 #define STYLESHEETCHECKER_H
 
-#include <QMap>
+#include "stylesheetfinding.h"
+#include "tavthemeengine_p.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-/// One finding, located as compilers locate theirs: lines and columns count from 1.
-struct StyleSheetFinding
-{
-    enum Severity { Note, Warning, Error };
+#include <memory>
 
-    QString path;
-    int line = 1;
-    int column = 1;
-    Severity severity = Error;
-    QString message;
-    QString check;
-
-    /// "path:line:column: error: message [check]"
-    QString toString() const;
-    static QString severityName(Severity severity);
-};
+class QRegularExpression;
+class StyleSheetCheckerPrivate;
 
 /**
- * Checks Qt style sheets against Qt's own style-sheet parser (QCss::Parser) and its tables of
- * properties and pseudo-states: what Qt rejects or drops is an error; what it reads but cannot
- * use, or most likely misreads, is a warning.
+ * Checks Qt style sheets against Qt's own style-sheet parser (QCss::Parser) and the tables of its
+ * widget style: what Qt rejects or drops is an error; what it reads but cannot use, or most likely
+ * misreads, is a warning. Each finding stands at the line of its cause and quotes the sheet.
  */
 class StyleSheetChecker
 {
 public:
     StyleSheetChecker();
+    ~StyleSheetChecker();
 
-    /**
-     * The theme variables that replace references in composed sheets, as the theme engine
-     * resolved them. Without them composed sheets are checked as written.
-     */
-    void setThemeValues(const QMap<QString, QString> &values);
+    /// What the theme engine installs of a composed sheet.
+    struct Composed
+    {
+        /// The sheet with its theme references replaced, as the engine installs it.
+        QString text;
+        /// How the engine's text maps onto the sheet as written.
+        QVector<TavTheme::Replacement> replacements;
+        /// The engine's reference pattern.
+        const QRegularExpression *pattern = nullptr;
+    };
+
     /// Style names of the catalogue: other sheets may test only these with PropertyStyle_Morvela.
     void setCatalogueStyleNames(const QSet<QString> &names);
     /**
-     * Where the pictures named by url() live: directories whose trees mirror the resource paths,
-     * binary resource files (.rcc, registered while the checker runs) and resource lists (.qrc).
-     * Without any, images are not checked. Returns false and an error text for a source that
-     * cannot be read.
+     * Where the pictures named by url() live: directories, which hold relative paths and whose
+     * trees mirror the resource paths, binary resource files (.rcc, registered while the checker
+     * runs) and resource lists (.qrc). Without any, images are not checked. Returns false and an
+     * error text for a source that cannot be read.
      */
     bool addImageSource(const QString &source, QString *errorText);
+    /**
+     * A search-path prefix, as QDir::addSearchPath(): "url(prefix:x.png)" names x.png in
+     * @p directory. Turns image checks on, as addImageSource() does.
+     */
+    bool addSearchPath(const QString &prefix, const QString &directory, QString *errorText);
 
     /**
-     * Checks the stylesheet @p text, read from @p path. A @p composed sheet has its theme
-     * references replaced before Qt reads it, as the application-wide stylesheet has.
+     * Checks the stylesheet @p text, read from @p path. For a composed sheet, @p composed gives
+     * what the engine makes of it. Qt's own warnings while it reads the sheet are appended to
+     * @p qtMessages, or dropped without it.
      */
     QVector<StyleSheetFinding> check(const QString &path, const QString &text,
-                                     bool composed = false) const;
+                                     const Composed *composed = nullptr,
+                                     QStringList *qtMessages = nullptr) const;
+
+    /// One of the checks: its name, the severity of its findings and what it finds.
+    struct Description
+    {
+        QString name;
+        StyleSheetFinding::Severity severity;
+        QString summary;
+    };
+    static QVector<Description> checks();
 
     /// The style names that the selectors of @p text test with PropertyStyle_Morvela.
     static QSet<QString> styleNames(const QString &text);
-    /// The file's text as Qt reads it: UTF-8, a leading byte-order mark dropped.
-    static QString decode(QByteArray bytes);
 
 private:
-    bool imageExists(const QString &path) const;
-
-    QMap<QString, QString> m_themeValues;
-    bool m_hasThemeValues = false;
-    QSet<QString> m_catalogueNames;
-    bool m_hasCatalogue = false;
-    QStringList m_imageDirectories;
-    QSet<QString> m_listedImages;
-    bool m_checkImages = false;
+    std::unique_ptr<StyleSheetCheckerPrivate> const d;
 };
 
 #endif // STYLESHEETCHECKER_H

@@ -156,7 +156,7 @@ void tst_BenchTheme::engineShare()
 
         timer.start();
         QString sheet;
-        for (const QString &part : qAsConst(parts))
+        for (const QString &part : std::as_const(parts))
             sheet += part;
         compose += timer.nsecsElapsed();
 
@@ -300,6 +300,18 @@ void tst_BenchTheme::hostileConfigurations_data()
     for (int i = 0; i < 300; ++i)
         fanOut += QStringLiteral("f%1=@d16\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
     QTest::newRow("skin: a doubling chain and 300 names that take it") << fanOut << false;
+    // A value with a comma is read from the file's lines: the time grows with the file, once.
+    const auto values = [](int count, const char *value) {
+        QByteArray config = "[Fonts]\r\n";
+        for (int i = 0; i < count; ++i)
+            config += "family" + QByteArray::number(i) + '=' + value + "\r\n";
+        return config;
+    };
+    for (const int count : {2000, 4000, 8000})
+        QTest::newRow(qPrintable(QStringLiteral("skin: %1 values with a comma").arg(count)))
+            << values(count, "Noto Sans, Arial") << false;
+    QTest::newRow("skin: 8000 values without a comma") << values(8000, "Noto Sans") << false;
+    QTest::newRow("legacy: 8000 values with a comma") << values(8000, "Noto Sans, Arial") << true;
 }
 
 // Small configurations that once took seconds or gigabytes, when a client's resource shadows the

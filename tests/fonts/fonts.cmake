@@ -9,8 +9,11 @@
 # the same faces for it.
 set(_dejavu_faces DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf
     DejaVuSerif.ttf DejaVuSerif-Bold.ttf)
+# Where a machine without Debian's package (Windows) keeps DejaVu 2.37's faces.
+set(TAV_DEJAVU_DIR "" CACHE PATH "A directory with DejaVu's faces, if not a system one")
 set(_dejavu_dir "")
-foreach(_dir /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu /usr/share/fonts/TTF)
+foreach(_dir ${TAV_DEJAVU_DIR} /usr/share/fonts/truetype/dejavu /usr/share/fonts/dejavu
+        /usr/share/fonts/TTF)
     if(EXISTS ${_dir}/DejaVuSans.ttf)
         set(_dejavu_dir ${_dir})
         break()
@@ -19,7 +22,8 @@ endforeach()
 if(NOT _dejavu_dir)
     if(BUILD_TESTING)
         message(FATAL_ERROR "The tests draw with DejaVu as their fallback font: install "
-            "fonts-dejavu-core (./scripts/install-dependencies.sh)")
+            "fonts-dejavu-core (./scripts/install-dependencies.sh), or name a directory with "
+            "its faces in TAV_DEJAVU_DIR")
     endif()
     unset(TAV_FONTCONFIG_FILE CACHE)
     return()

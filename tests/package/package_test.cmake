@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # cmake -DBUILD_DIR=... -DCLIENT_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DPACKAGE=...
 #       -DTOOL=... -DQT=Qt5|Qt6 [-DQT_DIR=...] [-DPREFIX=<dir>]
-#       [-DLIBRARY=<file name>] [-DIMPORT_LIBRARY=<file name>]
+#       [-DLIBRARY=<file name>] [-DIMPORT_LIBRARY=<file name>] [-DNAMELINK=<file name>]
 #       [-DTOOLCHAIN_FILE=<file> -DQT_WINDOWS_PREFIX=<dir> -DEMULATOR=<command;...>]
 #       -P package_test.cmake
 # Installs the build into a fresh prefix, component by component, and checks what each holds (or,
@@ -41,13 +41,14 @@ if(NOT PREFIX)
     # What the client's process loads, and the checker it runs while building.
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified)
     expect_installed(Unspecified present ${LIBRARY} ${TOOL})
-    expect_installed(Unspecified absent tavskin.h ${PACKAGE}Config.cmake ${IMPORT_LIBRARY})
+    expect_installed(Unspecified absent tavskin.h ${PACKAGE}Config.cmake ${IMPORT_LIBRARY}
+        ${NAMELINK})
     # What building against the library needs: headers and the CMake package.
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Devel)
     expect_installed(Devel present tavskin.h tavresource.h tavresource_export.h
         ${PACKAGE}Config.cmake ${PACKAGE}ConfigVersion.cmake ${PACKAGE}Targets.cmake
-        TavResourceStyleSheets.cmake ${IMPORT_LIBRARY})
-    expect_installed(Devel absent tavskinprivate.h tavthemeengine_p.h tavresource_p.h)
+        TavResourceStyleSheets.cmake ${IMPORT_LIBRARY} ${NAMELINK})
+    expect_installed(Devel absent tavskin_p.h tavthemeengine_p.h tavresource_p.h)
 endif()
 
 set(qt_dir)

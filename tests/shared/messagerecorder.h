@@ -2,6 +2,8 @@
 #ifndef MESSAGERECORDER_H
 #define MESSAGERECORDER_H
 
+#include "tavthemeengine_p.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -10,14 +12,7 @@
 class MessageRecorder
 {
 public:
-    struct Message
-    {
-        QtMsgType type;
-        QString text;
-        QString file;
-        int line;
-        QString function;
-    };
+    using Message = TavTheme::MessageCapture::Message;
 
     MessageRecorder()
     {
@@ -49,7 +44,8 @@ private:
     {
         if (current)
             current->messages.append({type, text, QString::fromUtf8(context.file), context.line,
-                                      QString::fromUtf8(context.function)});
+                                      QString::fromUtf8(context.function),
+                                      QString::fromUtf8(context.category)});
     }
 
     static inline MessageRecorder *current = nullptr;

@@ -28,7 +28,7 @@
 #include <functional>
 #include <initializer_list>
 
-/// What a Part states about one file; -1 where it states nothing.
+/// What one carried file must be; -1 where nothing is fixed.
 struct SheetFacts
 {
     /// What a few files hold beyond the per-screen rule (ASCII, no at sign).

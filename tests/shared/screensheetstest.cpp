@@ -69,7 +69,7 @@ void tst_ScreenSheets::cleanupTestCase()
 void tst_ScreenSheets::files_data()
 {
     QTest::addColumn<SheetFacts>("facts");
-    for (const NamedSheetFacts &row : qAsConst(ScreenTables::facts()))
+    for (const NamedSheetFacts &row : std::as_const(ScreenTables::facts()))
         QTest::newRow(row.name) << row.facts;
 }
 
@@ -123,7 +123,7 @@ void tst_ScreenSheets::files()
 void tst_ScreenSheets::looks_data()
 {
     QTest::addColumn<ScreenLook>("look");
-    for (const NamedScreenLook &row : qAsConst(ScreenTables::looks()))
+    for (const NamedScreenLook &row : std::as_const(ScreenTables::looks()))
         QTest::newRow(row.name) << row.look;
 }
 

@@ -2,14 +2,14 @@
 #ifndef SHEETFILE_H
 #define SHEETFILE_H
 
+#include "tavsheetmodel_p.h"
+#include "tavthemeengine_p.h"
+
 #include <QtGui/private/qcssparser_p.h>
 
 #include <QFile>
-#include <QMap>
 #include <QString>
 #include <QVector>
-
-#include <algorithm>
 
 // Reading stylesheets as the client reads them, and counting what Qt's own parser makes of them.
 
@@ -25,13 +25,9 @@ inline const QByteArray &byteOrderMark()
     return bom;
 }
 
-/// UTF-8 text without the byte-order mark, which is no part of a stylesheet.
-inline QString decodeSheet(QByteArray bytes)
-{
-    if (bytes.startsWith(byteOrderMark()))
-        bytes.remove(0, byteOrderMark().size());
-    return QString::fromUtf8(bytes);
-}
+/// UTF-8 text without the byte-order mark, which is no part of a stylesheet: as the engine reads
+/// it.
+using TavTheme::decodeSheet;
 
 struct ParsedSheet
 {
@@ -51,21 +47,9 @@ inline ParsedSheet parseSheet(const QString &text)
     QCss::StyleSheet sheet;
     QCss::Parser parser(text);
     result.parsed = parser.parse(&sheet);
-    // Parsing ends by indexing the rules: one entry per selector, named after the class or object
-    // name it ends with and carrying the rule's position as its order.
-    QMap<int, QCss::StyleRule> byOrder;
-    const auto collect = [&byOrder](const QCss::StyleRule &entry) {
-        QCss::StyleRule &rule = byOrder[entry.order];
-        rule.order = entry.order;
-        rule.selectors += entry.selectors;
-        rule.declarations = entry.declarations;
-    };
-    std::for_each(sheet.styleRules.cbegin(), sheet.styleRules.cend(), collect);
-    std::for_each(sheet.nameIndex.cbegin(), sheet.nameIndex.cend(), collect);
-    std::for_each(sheet.idIndex.cbegin(), sheet.idIndex.cend(), collect);
-    result.styleRules = byOrder.values().toVector();
+    result.styleRules = TavSheetModel::rulesInOrder(sheet);
     result.rules = result.styleRules.size();
-    for (const QCss::StyleRule &rule : qAsConst(result.styleRules)) {
+    for (const QCss::StyleRule &rule : std::as_const(result.styleRules)) {
         result.selectors += rule.selectors.size();
         result.declarations += rule.declarations.size();
     }

@@ -3,15 +3,17 @@
 documents (counts, codes, orders, the differences between the lists, the names they must
 carry, their stored form) and the two tables of the lists' test."""
 
+import hashlib
+import json
 import re
 import unicodedata
 
-import hanzi
-import tables
-from collate import pinyin_key, english_key
-from common.facts import Facts
-from model import FULL, EN, ZH, TW, FILES
-from sources import fold
+from . import collate, tables
+from .facts import FACTS, by_list, path as fact_path
+from .collate import pinyin_key, english_key
+from tools.common.facts import Facts
+from .model import FULL, EN, ZH, TW, FILES
+from .sources import fold
 
 
 def get(obj, key):
@@ -83,30 +85,62 @@ def counts(t):
             in_named + in_unnamed, with_region, regions)
 
 
-CITY_CODE_FORMS = {'digits': 778, 'L1': 111, 'L2': 899, 'L3': 2056, 'A': 11}
-EXPECTED = {
-    FULL: (240, 128, 7, 1149, 2706, 3855, 331, 2742),
-    EN: (240, 128, 9, 1125, 2646, 3771, 0, 0),
-    ZH: (240, 128, 7, 1149, 2646, 3795, 331, 2742),
-    TW: (240, 128, 7, 1149, 2646, 3795, 331, 2742),
-}
+CITY_CODE_FORMS = FACTS['cityCodeForms']
+EXPECTED = {f: tuple(c) for f, c in by_list('counts').items()}
 
 
-def check(root, docs, data, rows, script):
-    """Stops the generator, writing nothing, with every fact that the tree `root`, the
-    documents `docs`, their bytes `data`, the ranking `rows` of the population table and
-    the character classes `script` of the script table do not meet."""
-    facts = Facts('location lists')
+def check_built(root):
+    """Stops the generator when a place of the tree it built lacks a name."""
+    facts = Facts('location lists (the tree)')
     check_tree(facts, root)
+    facts.check()
+
+
+class Obj(list):
+    """A JSON object read back: its (key, value) pairs in stored order."""
+
+
+class ScriptTable:
+    """The script table (script-characters.txt): the characters of one script only."""
+
+    def __init__(self, text):
+        classes = dict(line.split('\t', 1) for line in text.splitlines()
+                       if '\t' in line and not line.startswith('#'))
+        self.simplified_only = set(classes.get('simplified-only', ''))
+        self.traditional_only = set(classes.get('traditional-only', ''))
+
+    def simplified_chars(self, text):
+        return [c for c in text or '' if c in self.simplified_only]
+
+    def traditional_chars(self, text):
+        return [c for c in text or '' if c in self.traditional_only]
+
+
+def verify(facts, data, script_text, population_text, digests):
+    """States the facts of the four lists (their bytes `data` by list), the script table
+    and the population table, and the SHA-256 of each file ({path: bytes} `digests`): what
+    the generator checks before it writes, and what --check checks of the committed files."""
+    check_digests(facts, digests)
+    docs = {}
+    for f in FILES:
+        try:
+            docs[f] = json.loads(data[f].decode('utf-8'), object_pairs_hook=Obj)
+        except ValueError as e:
+            facts.require('%s is a JSON document' % f, False, str(e))
+    if len(docs) != len(FILES):
+        return
+    collate.use_carried_table()
+    script = ScriptTable(script_text.decode('utf-8'))
+    rows = [line.split('\t') for line in population_text.decode('utf-8').splitlines()
+            if line and not line.startswith('#')]
     trees = {f: Tree(d, f) for f, d in docs.items()}
     check_lists(facts, docs, trees)
     for f in FILES:
         check_bytes(facts, f, data[f])
     check_facts(facts, trees)
-    check_names(facts, trees)
+    check_names(facts, trees, script)
     check_populations(facts, trees[FULL], rows)
     check_tables(facts, script, rows)
-    facts.check()
 
 
 def check_tree(facts, root):
@@ -139,23 +173,16 @@ def check_lists(facts, docs, trees):
     forms = {}
     for _, c, _ in full.cities():
         forms[form(get(c, 'Code'))] = forms.get(form(get(c, 'Code')), 0) + 1
-    expect(forms == CITY_CODE_FORMS, 'city code forms %s' % forms)
+    facts.expect('city code forms', forms, CITY_CODE_FORMS)
     rforms = {}
     for _, c, _ in full.cities():
         for r in kids(c, 'Region'):
             rforms[form(get(r, 'Code'))] = rforms.get(form(get(r, 'Code')), 0) + 1
-    expect(rforms == {'digits': 2742}, 'region code forms %s' % rforms)
+    facts.expect('region code forms', rforms, FACTS['regionCodeForms'])
     # named states in stored order
-    stored = {
-        'AUS': 'NT ACT QLD SA TAS VIC WA NSW',
-        'KOR': '27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46',
-        'MYS': 'PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL',
-        'USA': 'AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA RI MD '
-               'MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ AZ IL IN UT GA',
-        'GBR': 'NIR SCT WLS ENG'}
-    for a3, order in stored.items():
+    for a3, order in FACTS['namedStates'].items():
         for f in (FULL, ZH, TW):
-            expect([get(s, 'Code') for s in trees[f].named[a3]] == order.split(),
+            expect([get(s, 'Code') for s in trees[f].named[a3]] == order,
                    'state order %s %s' % (a3, f))
     expect(sorted(trees[FULL].named) == sorted(tables.NAMED_STATES), 'named countries')
     expect(set(c for c in codes if c not in full.named and c not in full.unnamed)
@@ -179,11 +206,10 @@ def check_lists(facts, docs, trees):
                     walk(x, path + ((get(v, 'Code'),) if get(v, 'Code') else ()))
         walk(docs[f], ())
         expect(not short, 'short arrays or bare states in %s: %s' % (f, short[:5]))
-        want = [('AUS', 'ACT', 'CBR'), ('MYS', 'PS', 'KGR'), ('MYS', 'KL', 'KUL'),
-                ('USA', 'DC', 'WAS')]
+        want = [fact_path(p) for p in FACTS['bareCities']]
         expect(sorted(bare_states) == sorted(want), 'bare cities %s %s' % (f, bare_states))
         if f != EN:
-            want = [('1', '44', '19', '0'), ('1', '44', '20', '0'), ('1', '62', '2', '0')]
+            want = [fact_path(p) for p in FACTS['bareRegions']]
             expect(sorted(bare_cities) == sorted(want), 'bare regions %s %s' % (f, bare_cities))
     # pinyin order outside China, English order in the English list
     for f in (FULL, ZH, TW):
@@ -226,42 +252,14 @@ def check_lists(facts, docs, trees):
 
 # ------------------------------------------------------------------ the stated facts
 
-LINES = {FULL: 57184, EN: 17360, ZH: 29085, TW: 29085}
+LINES = by_list('lines')
 # China's states: cities and regions in "locList.json".
-CHINA_COUNTS = {
-    '11': (16, 0), '12': (16, 0), '13': (11, 172), '14': (11, 119), '15': (12, 101),
-    '21': (14, 100), '22': (9, 60), '23': (13, 128), '31': (18, 0), '32': (13, 104),
-    '33': (11, 90), '34': (16, 105), '35': (9, 85), '36': (11, 99), '37': (17, 140),
-    '41': (18, 158), '42': (17, 99), '43': (14, 122), '44': (21, 123), '45': (14, 109),
-    '46': (19, 4), '50': (41, 0), '51': (21, 181), '52': (9, 88), '53': (16, 129),
-    '54': (7, 73), '61': (10, 107), '62': (14, 87), '63': (8, 43), '64': (5, 22),
-    '65': (19, 94), '71': (23, 0), '81': (18, 0), '82': (7, 0),
-}
+CHINA_COUNTS = {code: (cities, regions) for code, _, _, _, cities, regions in FACTS['chinaStates']}
 # Names the lists must hold: path -> (en, zh, zh-tw) of "locList.json".
-NAMED = {
-    ('AUS', 'ACT'): ('Canberra', '堪培拉', '坎培拉'),
-    ('AUS', 'ACT', 'CBR'): ('Canberra', '堪培拉', '坎培拉'),
-    ('USA', 'DC', 'WAS'): ('Washington D.C.', None, None),
-    ('1', '13', '1'): (None, '石家庄', None),
-    ('1', '13', '1', '2'): ('', '长安区', None),
-    ('1', '44', '1'): (None, '广州', None),
-    ('1', '44', '1', '3'): ('', '荔湾区', None),
-    ('1', '11', '1'): (None, '东城', None),
-    ('1', '44', '19'): ('Dongguan', '东莞', '東莞'),
-    ('1', '44', '19', '0'): ('', '', ''),
-    ('1', '44', '20', '0'): ('', '', ''),
-    ('1', '62', '2', '0'): ('', '', ''),
-}
+NAMED = {fact_path(p): tuple(names) for p, *names in FACTS['named']}
 # Names of the single-language lists: path -> (English, simplified, traditional).
-NAMED_SINGLE = {
-    ('VNM', 'HP'): ('Haiphong', '海防', '海防'),
-    ('VNM', 'HI'): ('Hanoi', '河内', '河內'),
-    ('VNM', 'HC'): ('Ho Chi Minh City', '胡志明市', '胡志明市'),
-    ('1', '44', '19', '0'): (None, '东莞市', '東莞市'),
-    ('1', '44', '20', '0'): (None, '中山市', '中山市'),
-    ('1', '62', '2', '0'): (None, '嘉峪关市', '嘉峪關市'),
-    ('1', '11', '3'): ('Chongwen', None, None),
-}
+NAMED_SINGLE = {fact_path(p): tuple(names) for p, *names in FACTS['namedSingle']}
+FINAL_BREAK = by_list('finalLineBreak')
 
 
 def check_bytes(facts, f, data):
@@ -269,7 +267,7 @@ def check_bytes(facts, f, data):
     the lines and the end of file of each list."""
     lines = data.count(b'\r\n') + (0 if data.endswith(b'\r\n') else 1)
     facts.expect('lines of %s' % f, lines, LINES[f])
-    end = b'}\r\n' if f in (ZH, TW) else b'}'
+    end = b'}\r\n' if FINAL_BREAK[f] else b'}'
     facts.require('%s ends with %r' % (f, end), data.endswith(end), repr(data[-3:]))
     facts.require('%s: no byte-order mark, tab or backslash' % f,
                   not data.startswith(b'\xef\xbb\xbf') and b'\t' not in data
@@ -341,75 +339,77 @@ def check_facts(facts, trees):
     # but for two pairs
     def numeric(codes):
         return sorted(codes, key=lambda c: (1, int(c[1:])) if c[0] == 'A' else (0, int(c)))
+    moves = {state: (code, after) for state, code, after in FACTS['chinaOrderExceptions']}
     for f in (FULL, ZH, TW):
         for s in kids(trees[f].country('1'), 'State'):
             code, codes = get(s, 'Code'), [get(c, 'Code') for c in kids(s, 'City')]
-            want = codes if code in ('81', '82') else numeric(codes)
-            if code in ('12', '50'):
-                moved, after = ('26', '6') if code == '12' else ('85', '9')
+            want = FACTS['districtOrder'].get(code) or numeric(codes)
+            if code in moves and moves[code][0] in want:
+                moved, after = moves[code]
                 want.remove(moved)
-                want.insert(want.index(after) + 1, moved)
-            elif code == '71':
-                want = [c for c in want if c != '21'] + ['21']
-            elif code in ('81', '82'):
-                want = [c for c, _ in (tables.HAND_HONGKONG if code == '81'
-                                       else tables.HAND_MACAO)]
+                want.insert(want.index(after) + 1 if after else len(want), moved)
             expect(codes == want, 'order of China\'s %s in %s' % (code, f))
             for c in kids(s, 'City'):
                 regions = [get(r, 'Code') for r in kids(c, 'Region')]
                 expect(regions == numeric(regions), 'regions of %s/%s' % (code, get(c, 'Code')))
     provinces = [full.name(c, 'en') for c in kids(get(full.country('VNM'), 'State'), 'City')]
     want = sorted(provinces, key=english_key)
-    for first, second in (('Bac Giang', 'Bac Can'), ('Binh Duong', 'Binh Dinh')):
+    vietnam = FACTS['vietnam']
+    for first, second in vietnam['orderExceptions']:
         want.remove(first)
         want.insert(want.index(second), first)
-    expect(len(provinces) == 63 and provinces == want, 'order of Vietnam\'s provinces')
+    expect(len(provinces) == vietnam['provinces'] and provinces == want,
+           'order of Vietnam\'s provinces')
     for f in (EN, ZH, TW):
         cities = kids(get(trees[f].country('VNM'), 'State'), 'City')
-        expect([get(c, 'Code') for c in cities] == ['HP', 'HI', 'HC'], 'Vietnam in ' + f)
+        expect([get(c, 'Code') for c in cities] == vietnam['singleLists'], 'Vietnam in ' + f)
     # state codes: two digits for China and Korea, two or three letters elsewhere
     forms = {}
     for path, (obj, level) in p[FULL].items():
         if level == 1:
-            k = (path[0] if path[0] in ('1', 'KOR') else '') + ':' + form(path[-1])
+            k = {'1': 'China', 'KOR': 'Korea'}.get(path[0], '') if form(path[-1]) == 'digits' \
+                else form(path[-1])
             forms[k] = forms.get(k, 0) + 1
-    expect(forms == {'1:digits': 34, 'KOR:digits': 16, ':L2': 69, ':L3': 9},
-           'state code forms %s' % forms)
+    facts.expect('state code forms', forms, FACTS['stateCodeForms'])
     # the same place, the same name; the one exception is Vietnam's "HP"
+    differs = {fact_path(q): (en, zh) for q, en, zh in FACTS['nameDiffers']}
+    for q, (en, zh) in differs.items():
+        expect(all_names(full, p[FULL][q][0])[:2] == [en, zh], 'names of %s' % (q,))
     for f, lang in ((EN, 'en'), (ZH, 'zh'), (TW, 'tw')):
         for path, (obj, _) in p[f].items():
-            if path in p[FULL] and path != ('VNM', 'HP'):
+            if path in p[FULL] and path not in differs:
                 member = full.name(p[FULL][path][0], lang)
                 expect(not member or member == get(obj, 'Name'),
                        'name of %s in %s: %s' % ('/'.join(path), f, get(obj, 'Name')))
     # which places each list holds
     expect(set(p[ZH]) == set(p[TW]), 'places of the Chinese lists')
     extra = {q for f in (EN, ZH, TW) for q in p[f] if q not in p[FULL]}
-    expect(extra == {('VNM', 'HI'), ('VNM', 'HC'), ('1', '11', '3')},
+    expect(extra == {fact_path(q) for q in FACTS['onlyInSingleLists']},
            'places missing from the trilingual list: %s' % sorted(extra))
     only_full = set(p[FULL]) - set(p[EN]) - set(p[ZH])
-    expect(len(only_full) == 62 and all(q[0] == 'VNM' for q in only_full),
+    expect(len(only_full) == vietnam['provinces'] - 1 and all(q[0] == 'VNM' for q in only_full),
            'places of the trilingual list only')
+    districts = {fact_path(q) for q in FACTS['districtOrder'] for q in ('1/' + q,)}
     not_en = set(p[FULL]) - set(p[EN])
-    expect(all(q[0] == 'VNM' or len(q) == 4 or q[:2] in (('1', '81'), ('1', '82'))
-               for q in not_en), 'places missing from the English list')
+    expect(all(q[0] == 'VNM' or len(q) == 4 or q[:2] in districts for q in not_en),
+           'places missing from the English list')
     # empty names of the trilingual list: "en" of regions and of Hong Kong's and Macao's
     # districts, all three of the regions "0"
+    nameless = {fact_path(q) for q in FACTS['bareRegions']}
+    empty = {'regions': 0, 'districts': 0}
     for path, (obj, level) in p[FULL].items():
         en, zh, tw = all_names(full, obj)
-        district = level == 2 and path[:2] in (('1', '81'), ('1', '82'))
+        district = level == 2 and path[:2] in districts
+        empty['regions' if level == 3 else 'districts'] += not en
         expect(bool(en) != (level == 3 or district), 'English name of %s' % (path,))
-        expect(bool(zh) == bool(tw) == (path not in (('1', '44', '19', '0'),
-                                                     ('1', '44', '20', '0'),
-                                                     ('1', '62', '2', '0'))),
-               'Chinese names of %s' % (path,))
+        expect(bool(zh) == bool(tw) == (path not in nameless), 'Chinese names of %s' % (path,))
+    facts.expect('empty English names', empty, FACTS['emptyEnglish'])
 
 
-def check_names(facts, trees):
+def check_names(facts, trees, script):
     """Names in the script of their language: no simplified-only character in a
     traditional name (but the given name of Dak Lak), no traditional-only one in a
     simplified name, no combining mark in an English name."""
-    script = hanzi.tables()
     given = {tw for _, tw in tables.VIETNAM_ZH.values()}
     for f, t in trees.items():
         for path, (obj, _) in places(t).items():
@@ -451,10 +451,8 @@ def check_populations(facts, full, rows):
 
 # ------------------------------------------------------------------ the test's tables
 
-# characters of the two classes of the script table
-SCRIPT_CLASSES = {'simplified-only': 3796, 'traditional-only': 4093}
-# rows of the population table, areas, hand-supplied places
-POPULATION_ROWS = (1956, 139, 7)
+SCRIPT_TABLE = FACTS['scriptTable']
+POPULATION_TABLE = FACTS['populationTable']
 
 
 def check_tables(facts, script, rows):
@@ -462,19 +460,28 @@ def check_tables(facts, script, rows):
     fields per city of each area that lists its most populous cities."""
     facts.expect('characters of each class of the script table',
                  {'simplified-only': len(script.simplified_only),
-                  'traditional-only': len(script.traditional_only)}, SCRIPT_CLASSES)
+                  'traditional-only': len(script.traditional_only)}, SCRIPT_TABLE['classes'])
     facts.require('no character of both classes',
                   not script.simplified_only & script.traditional_only)
-    facts.expect('simplified-only characters of "马里", traditional-only of "克里夫蘭", '
-                 'simplified-only of "群島里斗干台"',
-                 (script.simplified_chars('马里'), script.traditional_chars('克里夫蘭'),
-                  script.simplified_chars('群島里斗干台')), (['马'], ['蘭'], []))
-    facts.expect('rows, areas and hand-supplied places of the population table',
-                 (len(rows), len({r[0] for r in rows}), sum(r[1] == '-' for r in rows)),
-                 POPULATION_ROWS)
-    facts.require('areas of the population table include USA/AK and JPN',
-                  {'USA/AK', 'JPN'} <= {r[0] for r in rows})
+    for cls, text, chars in SCRIPT_TABLE['examples']:
+        found = script.simplified_chars(text) if cls == 'simplified-only' else \
+            script.traditional_chars(text)
+        facts.expect('%s characters of %s' % (cls, text), ''.join(found), chars)
+    facts.expect('areas and hand-supplied places of the population table',
+                 (len({r[0] for r in rows}), sum(r[1] == '-' for r in rows)),
+                 (POPULATION_TABLE['areas'], POPULATION_TABLE['handSupplied']))
+    facts.require('areas of the population table include %s' % POPULATION_TABLE['includes'],
+                  set(POPULATION_TABLE['includes']) <= {r[0] for r in rows})
     for row in rows:
         facts.require('population row of five fields without tab or line break',
                       len(row) == 5 and not any(c in field for field in row for c in '\t\r\n'),
                       repr(row))
+
+
+def check_digests(facts, files):
+    """The SHA-256 of each file: a change of bytes is a change of the generator or its
+    sources, recorded in facts.json."""
+    facts.expect('files with a digest', sorted(files), sorted(FACTS['digests']))
+    for p, data in sorted(files.items()):
+        facts.expect('SHA-256 of %s (record a new one in tools/loclist/facts.json)' % p,
+                     hashlib.sha256(data).hexdigest(), FACTS['digests'].get(p))

@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """Pinyin collation, romanisation of Chinese place names and the English order."""
 
+import os
 import re
 import unicodedata
 
-import sources
-from sources import fold
+from tools.common.sources import REPOSITORY
+from . import sources
+from .facts import FACTS
+from .sources import fold
 
 _TONES = {'\u0304': 1, '\u0301': 2, '\u030c': 3, '\u0300': 4}
 _ALPHABET = 'abcdefghijklmnopqrstu\u00fcvwxyz'   # "ü" right after "u"
@@ -21,6 +24,9 @@ def _load_dict():
 
 
 _READINGS = {}
+# The pinyin table the library carries, which the lists' readers order by: the check of the
+# lists reads it, so that the order holds for them whichever table built the lists.
+CARRIED_TABLE = os.path.join(REPOSITORY, 'resources', 'pinyin', 'pinyin.txt')
 
 
 def readings():
@@ -29,12 +35,20 @@ def readings():
         _READINGS.update(_load_dict())
     return _READINGS
 
+
+def use_carried_table():
+    """Orders by the carried pinyin table from now on (lines "U+4E2D: zhōng,zhòng  # 中")."""
+    _READINGS.clear()
+    with open(CARRIED_TABLE, encoding='utf-8') as f:
+        for line in f:
+            m = re.match(r'U\+([0-9A-F]+): ([^#]+)', line)
+            if m:
+                _READINGS[int(m.group(1), 16)] = m.group(2).strip().split(',')
+
 # Readings that the collation takes instead of a character's first reading, by the
 # name (or part of a name) in which they occur.
-COLLATION_READINGS = {
-    '秘鲁': ['bì', 'lǔ'],
-    '尼泊尔': ['ní', 'bó', 'ěr'],
-}
+# (the carried table reads 地 "de" first)
+COLLATION_READINGS = dict((name, list(r)) for name, r in FACTS['pinyinOrder']['readings'])
 
 # Readings of Chinese place names, for romanisation: first by part of name, then by
 # character; all other characters take their first reading.
@@ -55,6 +69,7 @@ PLACE_CHARS = {
     '枞': 'zōng', '浚': 'xùn', '蔚': 'yù', '什': 'shí', '柞': 'zhà', '乾': 'qián',
     '应': 'yìng', '涡': 'guō', '圩': 'xū', '沈': 'shěn', '宿': 'sù', '曲': 'qū',
     '会': 'huì', '行': 'xíng', '埔': 'pǔ', '系': 'xì', '校': 'jiào', '色': 'sè',
+    '佛': 'fó',
 }
 
 

@@ -14,7 +14,7 @@ import os
 import subprocess
 import tempfile
 
-from common.sources import SourceError
+from tools.common.errors import SourceError
 
 DICTS = ('STPhrases', 'STCharacters', 'TSCharacters', 'TWVariants')
 
@@ -178,7 +178,7 @@ class Tables:
         """The two character classes as the lists' test reads them."""
         return ('# Characters of one script only, derived from OpenCC\'s STCharacters, '
                 'TSCharacters and\n# TWVariants (Debian libopencc1.1 %s) by '
-                'tools/loclist/generate.py:\n# simplified-only: converted by the '
+                'python3 -m tools.loclist:\n# simplified-only: converted by the '
                 'simplified-to-traditional table and no\n# traditional character '
                 '(nor Taiwan\'s standard form of one); traditional-only: converted\n# by '
                 'the traditional-to-simplified table and no simplified character.\n'

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 """The tree that all four lists are written from."""
 
-import hanzi
-
+from . import hanzi
 FULL, EN, ZH, TW = 'full', 'en', 'zh', 'tw'
 FILES = (FULL, EN, ZH, TW)
 

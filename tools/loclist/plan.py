@@ -10,9 +10,11 @@ the lists their counts of each form of code.
 
 import re
 
-from collate import pinyin_key
-from model import Place
-from sources import has_han, t2s, fold, traditional
+from . import tables
+from .facts import FACTS
+from .collate import pinyin_key
+from .model import Place
+from .sources import has_han, t2s, fold, traditional
 
 # country -> how its cities are chosen:
 #   'iso1' / 'iso2': ISO 3166-2 subdivisions of the first / second level
@@ -95,9 +97,11 @@ class Pending:
         self.area = list(area)        # all the source's cities of the area, most populous first
         self.named = list(named)      # those with a Chinese name, before namesakes are dropped
         self.must = [next(it for it in items if it['en'] == name) for name in must]
-        self.hand = list(hand)
+        # a hand-supplied place only where the source has too few cities
+        self.hand = list(hand)[:max(0, 2 - len(items))]
         self.fixed = fixed
         self.quota = min(quota, len(items))
+        self.base = self.quota
 
     def chosen(self):
         top = self.items[:self.quota]
@@ -111,28 +115,56 @@ class Pending:
         return max(0, 2 - len(self.hand) - len(self.must))
 
 
+def _written(item):
+    """1 for a city that no source names in Chinese (DATA.md writes its name), else 0."""
+    return 0 if item['zh'] and not item.get('hand') else 1
+
+
 def allocate(pendings, total):
-    """Sets the quotas so that the lists hold `total` cities. Where more are needed, each
-    list in turn takes its next most populous city (the lists that took fewest first, the
-    most populous such city first); where fewer, the least populous listed city goes, as
-    long as each list keeps two cities and what it must list."""
+    """Sets the quotas so that the lists hold `total` cities, each list its most populous
+    ones. Where more are needed, a list takes its next city; where fewer, a list gives up its
+    least populous one; each list keeps half its starting quota at least (and two cities, and
+    what it must list). Which list grows or shrinks is free: a city that a source names in
+    Chinese goes in before one whose name DATA.md writes (the lists that took fewest first,
+    the most populous city first), and one whose name DATA.md writes goes out first; then,
+    while a list ends in such a city and another's next city is named by a source, the one
+    gives up a city and the other takes one."""
     free = [p for p in pendings if not p.fixed]
-    base = {id(p): p.quota for p in free}
-    have = sum(p.size() for p in pendings)
-    while have < total:
-        grow = [p for p in free if p.quota < len(p.items)]
-        if not grow:
-            raise SystemExit('not enough cities with a Chinese name: %d of %d' % (have, total))
-        best = min(grow, key=lambda p: (p.quota - base[id(p)], -p.items[p.quota]['pop'],
-                                        fold(p.items[p.quota]['en'])))
-        best.quota += 1
-        have = sum(p.size() for p in pendings)
-    while have > total:
-        shrink = [p for p in free if p.quota > p.lowest()]
-        worst = min(shrink, key=lambda p: (p.items[p.quota - 1]['pop'],
-                                           fold(p.items[p.quota - 1]['en'])))
-        worst.quota -= 1
-        have = sum(p.size() for p in pendings)
+    floor = {id(p): max(p.lowest(), (p.base + 1) // 2) for p in free}
+
+    def have():
+        return sum(p.size() for p in pendings)
+
+    def growable():
+        return [p for p in free if p.quota < len(p.items)]
+
+    def grow_key(p):
+        it = p.items[p.quota]
+        return (_written(it), p.quota - p.base, -it['pop'], fold(it['en']))
+
+    def shrinkable():
+        return [p for p in free if p.quota > floor[id(p)]]
+
+    def shrink_key(p):
+        it = p.items[p.quota - 1]
+        return (-_written(it), it['pop'], fold(it['en']))
+    while have() < total:
+        if not growable():
+            raise SystemExit('not enough cities: %d of %d' % (have(), total))
+        min(growable(), key=grow_key).quota += 1
+    while have() > total:
+        min(shrinkable(), key=shrink_key).quota -= 1
+    while True:
+        out = [p for p in shrinkable() if _written(p.items[p.quota - 1])]
+        if not out:
+            break
+        a = min(out, key=shrink_key)
+        into = [p for p in growable() if not _written(p.items[p.quota]) and p is not a]
+        if not into:
+            break
+        b = min(into, key=grow_key)
+        a.quota -= 1
+        b.quota += 1
 
 
 def top_cities(src, a2s, n, must=(), a3=None, fixed=False):
@@ -142,7 +174,7 @@ def top_cities(src, a2s, n, must=(), a3=None, fixed=False):
     items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
     area = sorted((c for a2 in a2s for c in src.ranking(a2)),
                   key=lambda c: (-c['pop'], fold(c['en'])))
-    import world
+    from . import world
     return Pending(world.distinct(items), n, must, HAND_CITIES.get(a3, []), fixed, area, items)
 
 
@@ -162,9 +194,9 @@ def unnamed_cities(src, a3):
     elif how == 'iso1+1':
         places = subdivision_places(src, a2, 1)
         names = {p.zh for p in places}
-        extra = [it for it in src.pool(a2) if it['zh'] not in names and
+        extra = [it for it in src.pool(a2) if it['zh'] and it['zh'] not in names and
                  fold(it['en']) not in {fold(p.en) for p in places}]
-        import world
+        from . import world
         places += world.city_places(src, extra[:1])
     elif isinstance(how, tuple):
         places = subdivision_places(src, a2, 1, how[1])
@@ -182,7 +214,8 @@ KOREA = {'27': 'KR-27', '30': 'KR-30', '26': 'KR-26', '29': 'KR-29', '41': 'KR-4
          '48': 'KR-46', '28': 'KR-28', '11': 'KR-11', '31': 'KR-31', '45': 'KR-43',
          '46': 'KR-44'}
 KOREA_EN = {'KR-49': 'Jeju-do'}
-KOREA_NO_CITIES = {'11', '26', '28', '29', '30', '31', '41'}
+KOREA_NO_CITIES = {p.split('/')[1] for p in FACTS['statesWithoutCities']['all']
+                   if p.startswith('KOR/')}
 # Malaysia's states, in the lists' own two-letter codes.
 MALAYSIA = {'PH': 'MY-07', 'PS': 'MY-09', 'TR': 'MY-11', 'KD': 'MY-02', 'KN': 'MY-03',
             'KL': 'MY-14', 'ML': 'MY-04', 'LB': 'MY-15', 'PG': 'MY-06', 'PK': 'MY-08',
@@ -244,7 +277,7 @@ def _admin1_code(src, a2, admin1):
 
 
 def named_states(src, a3):
-    import world
+    from . import world
     a2 = src.alpha2(a3)
     if a3 == 'KOR':
         codes = KOREA
@@ -272,6 +305,10 @@ def named_states(src, a3):
             # Korea's states keep ISO's names, which the English list's order is told by
             en = src.english(iso_code, en)
         pairs = _state_candidates(src, iso_code, re.sub(r'\s*\[.*\]$', '', s['name']))
+        if iso_code in tables.SUBDIVISION_NAMES:
+            pairs = dict([(tables.SUBDIVISION_NAMES[iso_code], None)] + list(pairs.items()))
+        for z in pairs:
+            pairs[z] = tables.SUBDIVISION_TW.get(iso_code) or pairs[z]
         cands = list(pairs)
         st = Place(code, en, cands[0] if cands else None)
         st.candidates = cands
@@ -306,13 +343,7 @@ def named_states(src, a3):
 
 def _choose_state_names(a3, states):
     """Picks among the Chinese names of the states those that keep their order."""
-    order = {'AUS': 'NT ACT QLD SA TAS VIC WA NSW',
-             'KOR': '27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46',
-             'MYS': 'PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL',
-             'USA': 'AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA '
-                    'RI MD MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ '
-                    'AZ IL IN UT GA',
-             'GBR': 'NIR SCT WLS ENG'}[a3].split()
+    order = FACTS['namedStates'][a3]
     by_code = {s.code: s for s in states}
     seq = [by_code[c] for c in order]
     best = [{j: (j, None) for j in range(len(seq[0].candidates))}]

@@ -5,13 +5,15 @@ import collections
 import re
 import unicodedata
 
-import sources
-import tables
-import plan
-from collate import pinyin_key, romanise
-from model import Place, FULL, EN, ZH, TW
-from hanzi import opencc
-from sources import has_han, t2s, fold, ascii_name, distance_km
+from . import sources
+from . import tables
+from . import plan
+from .collate import pinyin_key, romanise
+from .model import Place, FULL, EN, ZH, TW
+from .hanzi import opencc
+from .sources import has_han, t2s, fold, ascii_name, distance_km
+from .english import english
+from tools.common.errors import SourceError
 
 
 class Sources:
@@ -30,6 +32,15 @@ class Sources:
         self.geo_by_country = collections.defaultdict(list)
         for c in self.geo.cities:
             self.geo_by_country[c['country']].append(c)
+        self.kstars = sources.kstars_cities()
+        names = {}
+        for c in self.iso.c1:
+            for f in ('name', 'common_name', 'official_name'):
+                if f in c:
+                    names.setdefault(fold(c[f]), c['alpha_2'])
+        self.capitals = collections.defaultdict(list)
+        for a2, en, zh in sources.kgeography_capitals(lambda n: names.get(fold(n))):
+            self.capitals[a2].append(dict(en=en, zh=zh))
 
     def iata(self, en, coord):
         """IATA code of the airport that serves a city of this name here, if any."""
@@ -57,7 +68,7 @@ class Sources:
     def subdivision_names(self, s):
         """(English, simplified, traditional Chinese) of an ISO 3166-2 entry, or None;
         the English name as ISO gives it, the traditional one where iso-codes has it."""
-        zh = self.iso.zh2.get(s['name'])
+        zh = tables.SUBDIVISION_NAMES.get(s['code']) or self.iso.zh2.get(s['name'])
         if not has_han(zh):
             zh = self.cldr.subdivision('zh', s['code'])
         if not has_han(zh):
@@ -66,7 +77,8 @@ class Sources:
         if ', ' in en or '(' in en:
             # ISO's inverted or annotated forms ("Adygeja, Respublika"): CLDR's plain name
             en = self.cldr.subdivision('en', s['code']) or en
-        return en, t2s(zh), sources.traditional(self.iso.tw2.get(s['name']), t2s(zh))
+        return en, t2s(zh), tables.SUBDIVISION_TW.get(s['code']) or \
+            sources.traditional(self.iso.tw2.get(s['name']), t2s(zh))
 
     def english(self, iso_code, iso_name):
         """CLDR's English name of a subdivision ("Arkhangelsk", "Abu Dhabi"); ISO's
@@ -102,46 +114,87 @@ class Sources:
     # ------------------------------------------------------------ cities
 
     def pool(self, a2):
-        """Cities of a country that have a Chinese name, the most populous first: the
-        cities of libgeonames with their population, named by libgeonames' catalogues
-        or by the libgweather entry of the same city (same name, within 20 km)."""
+        """Cities of a country, the most populous first, parts of larger cities left out:
+        the cities of libgeonames with their population, named in Chinese by the first
+        source that has a name (`chinese`), or without a Chinese name (zh None)."""
         if a2 in self._pools:
             return self._pools[a2]
         cities = self.geo_by_country[a2]
         grid = collections.defaultdict(list)
         for c in cities:
             grid[(round(c['coord'][0]), round(c['coord'][1]))].append(c)
-        weather = {}
-        for w in self.gw.cities.get(a2, []):
-            if not has_han(w['zh']) or not w['coord']:
-                continue
-            lat, lon = round(w['coord'][0]), round(w['coord'][1])
-            near = [(distance_km(w['coord'], c['coord']), c['id'])
-                    for dlat in (-1, 0, 1) for dlon in (-1, 0, 1)
-                    for c in grid[(lat + dlat, lon + dlon)]
-                    if fold(c['en']) == fold(GEONAMES_NAMES.get((a2, w['en']), w['en']))]
-            if near:
-                d, gid = min(near)
-                if d < 20:
-                    weather.setdefault(gid, w)
+
+        def nearest(points):
+            """{geonames id: point} of the points (with "en" and "coord") that name a city of
+            the same name within 20 km."""
+            out = {}
+            for w in points:
+                if not w['coord']:
+                    continue
+                lat, lon = round(w['coord'][0]), round(w['coord'][1])
+                en = fold(GEONAMES_NAMES.get((a2, w['en']), w['en']))
+                near = [(distance_km(w['coord'], c['coord']), c['id'])
+                        for dlat in (-1, 0, 1) for dlon in (-1, 0, 1)
+                        for c in grid[(lat + dlat, lon + dlon)] if fold(c['en']) == en]
+                if near and min(near)[0] < 20:
+                    out.setdefault(min(near)[1], w)
+            return out
+        weather = nearest(w for w in self.gw.cities.get(a2, []) if has_han(w['zh']))
+        stars = nearest(k for k in self.kstars if has_han(k['zh']))
+        capitals = {}
+        for k in self.capitals.get(a2, []):
+            same = [c for c in cities if fold(c['en']) == fold(k['en'])]
+            if same and has_han(k['zh']):
+                capitals.setdefault(max(same, key=lambda c: c['pop'])['id'], k)
+        parts = districts(cities) | set(tables.NOT_CITIES)
         items = []
         for c in cities:
-            zh = self.geo.chinese(c['id'])
-            tw = self.geo.traditional(c['id'], zh) if zh else None
-            w = weather.get(c['id'])
-            if w and not zh:
-                zh = t2s(w['zh'])
-            if w and not tw:
-                tw = sources.traditional(w['tw'], zh)
-            if not zh and c['id'] in tables.HAND_CHINESE:
-                zh = tables.HAND_CHINESE[c['id']]
-            if zh:
-                en = ENGLISH_NAMES.get((a2, c['en']), c['en'])
-                items.append(dict(en=en, zh=zh, tw=tw, coord=c['coord'], pop=c['pop'],
-                                  admin1=c['admin1'], id=c['id']))
+            if c['id'] in parts:
+                continue
+            zh, tw, hand = self.chinese(c, weather.get(c['id']), stars.get(c['id']),
+                                        capitals.get(c['id']))
+            en = english(ENGLISH_NAMES.get((a2, c['en']), c['en']),
+                         self.cldr.script.get(a2, 'Latn'), a2 in ('RO', 'MD'), city=True)
+            if a2 == 'KR':
+                en = re.sub('(-si| City)$', '', en)     # "Suwon-si": "Suwon"
+            if en.endswith(' City') and any(
+                    fold(w['en']) == fold(en[:-5]) and w['coord'] and
+                    distance_km(w['coord'], c['coord']) < 30
+                    for w in self.gw.cities.get(a2, [])):
+                en = en[:-5]    # "Davao City": libgweather's and English "Davao"
+            items.append(dict(en=en, zh=zh, tw=tw, coord=c['coord'], pop=c['pop'],
+                              admin1=c['admin1'], id=c['id'], hand=hand))
         items.sort(key=lambda it: (-it['pop'], fold(it['en'])))
         self._pools[a2] = items
         return items
+
+    def chinese(self, city, weather, star, capital):
+        """(simplified, traditional or None, written) Chinese names of a libgeonames city:
+        the mainland name where a source's is another (tables.py), geonames' main Chinese
+        catalogues, libgweather's, KStars', a Japanese city's name in its own characters,
+        kgeography's, geonames' other Chinese catalogues; else the name DATA.md writes
+        (written True), or none. The traditional name is Taiwan's entry of the source that
+        gave the simplified name or of libgweather."""
+        gid = city['id']
+        japanese = self.geo.japanese(gid) if city['country'] == 'JP' else None
+        for zh, tw in ((tables.MAINLAND_NAMES.get(gid), None),
+                       (self.geo.chinese(gid), None),
+                       (weather and t2s(weather['zh']), weather and weather['tw']),
+                       (star and sources.simplified(star['zh']), None),
+                       (japanese and t2s(japanese), japanese),
+                       (capital and sources.simplified(capital['zh']), None),
+                       (self.geo.other_chinese(gid), None)):
+            if has_han(zh):
+                break
+        else:
+            zh, tw = tables.HAND_CHINESE.get(gid, (None, None))
+            return zh, tw, bool(zh)
+        # Taiwan's entry of the source, else libgweather's for the same city (KStars' and
+        # kgeography's Taiwan catalogues name other places: "捷克斯洛伐克" for České
+        # Budějovice, "敘拉古" for Syracuse, New York)
+        taiwan = [tw, weather and weather['tw']]
+        return zh, self.geo.traditional(gid, zh) or next(
+            (t for t in (sources.traditional(t, zh) for t in taiwan) if t), None), False
 
     def ranking(self, a2, admin1=None):
         """All cities of libgeonames in a country (or one of its first-level divisions),
@@ -150,12 +203,46 @@ class Sources:
         return sorted(cities, key=lambda c: (-c['pop'], fold(c['en'])))
 
 
+def districts(cities):
+    """The ids of the places that are parts of a larger city of the same first-level
+    division: within its radius (taken as growing with the square root of its population:
+    12 km for 9 million, 4 km for 1 million) and a third of its population at most
+    (Brooklyn and Manhattan in New York, Islington in London)."""
+    grid = collections.defaultdict(list)
+    for c in cities:
+        grid[(round(c['coord'][0] * 4), round(c['coord'][1] * 4))].append(c)
+    out = set()
+    for c in cities:
+        lat, lon = round(c['coord'][0] * 4), round(c['coord'][1] * 4)
+        for dlat in (-1, 0, 1):
+            for dlon in (-1, 0, 1):
+                for big in grid[(lat + dlat, lon + dlon)]:
+                    if big['pop'] > 3 * c['pop'] and big['admin1'] == c['admin1'] and \
+                            distance_km(big['coord'], c['coord']) < 0.004 * big['pop'] ** 0.5:
+                        out.add(c['id'])
+    return out
+
+
 # libgweather's names of cities that libgeonames names otherwise.
 GEONAMES_NAMES = {('NL', 'Den Bosch'): "'s-Hertogenbosch", ('NL', 'Almere'): 'Almere Stad',
                   ('KR', 'Cheongju'): 'Cheongju-si', ('MY', 'Victoria'): 'Labuan'}
 # English names of the lists where libgeonames' name is another.
-ENGLISH_NAMES = {('NL', 'Almere Stad'): 'Almere', ('KR', 'Cheongju-si'): 'Cheongju',
-                 ('MY', 'Labuan'): 'Victoria'}
+ENGLISH_NAMES = {('NL', 'Almere Stad'): 'Almere',
+                 ('DZ', 'ash-Shalif'): 'Chlef', ('PH', 'NIA Valencia'): 'Valencia',
+                 ('MY', 'Labuan'): 'Victoria', ('KZ', 'Nur-Sultan'): 'Astana',
+                 ('SA', 'Makkah al Mukarramah'): 'Mecca', ('PH', 'City of Taguig'): 'Taguig',
+                 ('PH', 'Caloocan City'): 'Caloocan', ('PH', 'Antipolo City'): 'Antipolo',
+                 ('DZ', 'District of Taher'): 'Taher', ('IE', 'Droichead Nua'): 'Newbridge',
+                 ('US', 'Sandy City'): 'Sandy', ('US', 'Charter Township of Clinton'):
+                 'Clinton Township', ('MY', 'Kampung Pasir Gudang Baru'): 'Pasir Gudang',
+                 ('MY', 'Bentong Town'): 'Bentong', ('TH', 'Amphoe Phra Pradaeng'):
+                 'Phra Pradaeng', ('CO', 'Girardot City'): 'Girardot',
+                 ('MX', 'Heroica Matamoros'): 'Matamoros', ('PH', 'Iligan City'): 'Iligan',
+                 ('PH', 'Makati City'): 'Makati', ('PH', 'Bacolod City'): 'Bacolod',
+                 ('PH', 'Mandaluyong City'): 'Mandaluyong', ('PH', 'Mandaue City'): 'Mandaue',
+                 ('PH', 'Cabanatuan City'): 'Cabanatuan', ('US', 'Mililani Town'): 'Mililani',
+                 ('MY', 'Kampong Masjid Tanah'): 'Masjid Tanah',
+                 ('PH', 'Magugpo Poblacion'): 'Tagum'}
 
 
 def invented_code(en, used):
@@ -184,7 +271,7 @@ def distinct(items):
     """Drops items whose English or Chinese name an earlier one already has."""
     out, seen_zh, seen_en = [], set(), set()
     for it in items:
-        if it['zh'] in seen_zh or fold(it['en']) in seen_en:
+        if (it['zh'] and it['zh'] in seen_zh) or fold(it['en']) in seen_en:
             continue
         seen_zh.add(it['zh'])
         seen_en.add(fold(it['en']))
@@ -349,6 +436,7 @@ def allocate_cities(src, root, named_total, three_letter_total):
         for s in ([] if c.state_unnamed else c.kids):
             if getattr(s, 'pending', None):
                 named.append(s)
+                s.path = c.code + '/' + s.code
             else:
                 fixed_named += sum(1 for k in s.kids if FULL in k.files)
         cities = c.kids if c.state_unnamed else [k for s in c.kids for k in s.kids]
@@ -357,6 +445,19 @@ def allocate_cities(src, root, named_total, three_letter_total):
     plan.allocate([s.pending for s in named], named_total - fixed_named)
     in_named = sum(s.pending.size() for s in named)
     plan.allocate([c.pending for c in lists], three_letter_total - fixed_three - in_named)
+    nameless = [(getattr(p, 'path', p.code), it) for p in named + lists
+                for it in p.pending.chosen() if not it['zh']]
+    if nameless:
+        raise SourceError('%d of the largest cities have no Chinese name in any source; write '
+                          'them into the table "Hand-written city names" of DATA.md:\n%s' % (
+                              len(nameless), '\n'.join('| %s | %s (%s) | | | |  pop %d' % (
+                                  it['id'], it['en'], where, it['pop'])
+                                  for where, it in nameless)))
+    unused = set(tables.HAND_CHINESE) - {it['id'] for p in named + lists
+                                         for it in p.pending.chosen() if it.get('hand')}
+    if unused:
+        raise SourceError('DATA.md writes names of cities that the lists do not hold: %s'
+                          % ', '.join(sorted(unused)))
     for p in named + lists:
         p.kids = city_places(src, p.pending.chosen())
     root.city_groups = [(c.code, c.pending, c) for c in lists] + [
@@ -364,11 +465,51 @@ def allocate_cities(src, root, named_total, three_letter_total):
         for s in c.kids if getattr(s, 'pending', None)]
 
 
+def tidy_english(src, root):
+    """English names of the places outside China as English writes them (english.py)."""
+    def walk(p, script, romanian, level):
+        if p.en:
+            p.en = english(p.en, script, romanian)
+        if EN in p.single:
+            p.single[EN] = english(p.single[EN], script, romanian)
+        for k in p.kids:
+            walk(k, script, romanian, 2 if p.state_unnamed else level + 1)
+    for c in root.kids:
+        if c.code == '1':
+            continue
+        a2 = src.alpha2(c.code)
+        script = 'Latn' if c.code == 'SCG' else src.cldr.script.get(a2, 'Latn')
+        for k in c.kids:
+            walk(k, script, a2 in ('RO', 'MD'), 2 if c.state_unnamed else 1)
+
+
+def tidy_chinese(root):
+    """One hyphen in the Chinese names (the sources mix "-", "－" and "—"), and a
+    source's explanation in parentheses ("阿德拉尔省 (毛里塔尼亚)") only where a sibling
+    has the same name without it."""
+    def plain(name):
+        return re.sub(r' \(.*\)$', '', name.replace('－', '-').replace('—', '-'))
+
+    def walk(p):
+        short = collections.Counter(plain(k.zh) for k in p.kids if k.zh)
+        for k in p.kids:
+            for attr in ('zh', 'tw'):
+                name = getattr(k, attr)
+                if name and short[plain(k.zh)] == 1:
+                    setattr(k, attr, plain(name))
+                elif name:
+                    setattr(k, attr, name.replace('－', '-').replace('—', '-'))
+            walk(k)
+    for c in root.kids:
+        walk(c)
+
+
 def population_rows(root):
-    """The cities of libgeonames with a Chinese name, in each state or country that lists
-    its most populous cities, down to the least populous one it lists: (path, rank among
-    all the area's cities, population, English and Chinese name); hand-supplied places
-    with rank "-"."""
+    """The cities of libgeonames in each state or country that lists its most populous
+    cities, parts of larger cities and places that are none left out, down to the least
+    populous one it lists: (path, rank among all the area's places, population, English
+    and Chinese name; an unlisted namesake's may be empty); hand-supplied places with rank
+    "-"."""
     rows = []
     for path, pending, place in root.city_groups:
         rank = {c['id']: i + 1 for i, c in enumerate(pending.area)}
@@ -376,7 +517,8 @@ def population_rows(root):
         cut = max(rank[s['id']] for s in listed)
         for it in sorted(pending.named, key=lambda it: rank[it['id']]):
             if rank[it['id']] <= cut:
-                rows.append((path, str(rank[it['id']]), str(it['pop']), it['en'], it['zh']))
+                rows.append((path, str(rank[it['id']]), str(it['pop']), it['en'],
+                             it['zh'] or ''))
         for it in pending.hand:
             rows.append((path, '-', '', it['en'], it['zh']))
     return rows
@@ -418,9 +560,15 @@ def taiwan(src):
     shorts = {}
     for n in names:
         shorts.setdefault(n[:-1], []).append(n)
+    # Taiwan's own romanisations ("Kaohsiung", "Keelung"), by the short Chinese name
+    english = {}
+    for s in src.iso.subdivisions('TW'):
+        z = src.cldr.subdivision('zh', s['code'])
+        if has_han(z):
+            english.setdefault(t2s(z)[:-1], s['name'])
     out = []
     for i, n in enumerate(sorted(names, key=pinyin_key)):
-        en = romanise(n[:-1])
+        en = english.get(n[:-1]) or romanise(n[:-1])
         if len(shorts[n[:-1]]) > 1 and n.endswith('县'):
             en += ' County'
         out.append(Place(str(i + 1), en, n))

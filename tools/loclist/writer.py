@@ -1,14 +1,11 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
-"""Turns the tree into the four documents and writes them byte for byte."""
+"""Turns the tree into the four documents and their bytes."""
 
-import hashlib
 import json
-import os
 
-import tables
-from common import facts
-from collate import english_key, pinyin_key
-from model import FULL, EN, ZH, TW
+from . import tables
+from .collate import english_key, pinyin_key
+from .model import FULL, EN, ZH, TW
 
 
 class Obj(list):
@@ -108,12 +105,3 @@ def _code(obj):
         if k == 'Code':
             return v
     return None
-
-
-def write(files, root):
-    """Writes {path: bytes}, each file replaced whole, once every fact has been checked."""
-    facts.write(files)
-    for path, data in files.items():
-        print('%-48s %8d bytes %6d lines  sha256 %s' % (
-            os.path.relpath(path, root), len(data), data.count(b'\n') + (not data.endswith(b'\n')),
-            hashlib.sha256(data).hexdigest()))

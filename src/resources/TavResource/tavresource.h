@@ -30,11 +30,13 @@ public:
 
 private:
     bool initConfigFile(const QString &path);
+    // Exported with the class since its first release, as are evaluateColor() and load(); being
+    // private, no client calls them, and nothing of the library does: the legacy loader and
+    // builder (TavLegacyTheme) look references up themselves, and globalQss() reads through the
+    // engine.
     QString getMatchedValue(const QString &referenceText) const;
     void applyThemeValue(QString &sheet) const;
-    // Kept because the class's interface has it; nothing calls it.
     QString evaluateColor(QString name);
-    // Kept because the class's interface has it; globalQss() reads through the shared engine.
     static QString load(const QString &path);
 
     QMap<QString, QString> values;

@@ -4,7 +4,10 @@
 #include "tavskin_p.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
+
+#include <atomic>
 
 using TavTheme::lcTheme;
 
@@ -30,10 +33,34 @@ bool TavSkinPrivate::applyAppStyleShee()
     return true;
 }
 
+namespace {
+
+// The one skin object, created on first use. A client may delete it (deleteLater(), delete
+// through a QObject pointer, a parent it was given): then the next instance() call makes a new
+// one.
+std::atomic<TavSkin *> theSkin {nullptr};
+
+// Deletes the skin object when the library is unloaded, before the collections are withdrawn.
+struct SkinReaper
+{
+    ~SkinReaper() { delete static_cast<QObject *>(theSkin.exchange(nullptr)); }
+};
+
+} // namespace
+
 TavSkin *TavSkin::instance()
 {
-    static TavSkin skin(nullptr);
-    return &skin;
+    static const SkinReaper reaper;
+    TavSkin *skin = theSkin.load(std::memory_order_acquire);
+    if (skin)
+        return skin;
+    // The first call, or the first after the client deleted the object; of threads that get
+    // here at once, one object wins and the others are dropped.
+    auto *fresh = new TavSkin(nullptr);
+    if (theSkin.compare_exchange_strong(skin, fresh, std::memory_order_acq_rel))
+        return fresh;
+    delete static_cast<QObject *>(fresh);
+    return skin;
 }
 
 TavSkin::TavSkin(QObject *parent)
@@ -42,7 +69,16 @@ TavSkin::TavSkin(QObject *parent)
 {
 }
 
-TavSkin::~TavSkin() = default;
+TavSkin::~TavSkin()
+{
+    TavSkin *self = this;
+    theSkin.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+}
+
+void *TavSkin::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
 
 void TavSkin::operator delete(void *object)
 {
@@ -70,8 +106,11 @@ bool TavSkin::applyTheme(const QString &themeName, bool force)
     }
     d->applying = true;
     const bool applied = d->applyThemeByName(themeName, force);
+    // A slot of themeChanged() may delete the object.
+    const QPointer<TavSkin> alive(this);
     if (applied)
         Q_EMIT themeChanged(themeName);
-    d->applying = false;
+    if (alive)
+        d->applying = false;
     return applied;
 }

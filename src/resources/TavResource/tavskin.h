@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class TavSkinPrivate;
@@ -26,7 +27,11 @@ class TAVRESOURCE_EXPORT TavSkin : public QObject
     Q_OBJECT
 
 public:
-    /// The one skin object of the process, created on first use; it has no parent.
+    /**
+     * The one skin object of the process, created on first use and destroyed when the library
+     * is unloaded; it has no parent. Should a client delete it all the same (deleteLater(),
+     * through a QObject pointer, or with a parent it gave it), the next call creates a new one.
+     */
     static TavSkin *instance();
 
     ~TavSkin() override;
@@ -47,7 +52,10 @@ Q_SIGNALS:
 
 private:
     explicit TavSkin(QObject *parent);
-    // The one object lives in static storage: "delete TavSkin::instance()" must not compile.
+    // The library owns the object: "delete TavSkin::instance()" does not compile. Deleting it
+    // by other means is safe; see instance(). Allocated by the class's own operator new, to
+    // match.
+    static void *operator new(std::size_t size);
     static void operator delete(void *object);
 
     // The private part, as Qt's classes reach theirs; the code uses d directly.

@@ -130,6 +130,42 @@ QVector<Replacement> replacementsOf(const QVector<Piece> &pieces, int sourceLeng
     return result;
 }
 
+// Where Qt's style-sheet parser reads text without a meaning of its own, so that a reference
+// left there does no harm: comments, quoted strings and url(...).
+QVector<QPair<int, int>> inertSpans(const QString &sheet)
+{
+    QVector<QPair<int, int>> spans;
+    const int size = int(sheet.size());
+    int i = 0;
+    while (i < size) {
+        const QChar c = sheet.at(i);
+        int end = i;
+        if (c == QLatin1Char('/') && i + 1 < size && sheet.at(i + 1) == QLatin1Char('*')) {
+            end = sheet.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? size : end + 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            end = i + 1;
+            while (end < size && sheet.at(end) != c && sheet.at(end) != QLatin1Char('\n'))
+                end += sheet.at(end) == QLatin1Char('\\') ? 2 : 1;
+            end = std::min(end + 1, size);
+        } else if ((c == QLatin1Char('u') || c == QLatin1Char('U'))
+                   && QStringView(sheet).mid(i, 4).compare(QLatin1String("url("),
+                                                           Qt::CaseInsensitive)
+                       == 0
+                   && (i == 0 || !isWordCharacter(sheet.at(i - 1)))) {
+            end = sheet.indexOf(QLatin1Char(')'), i + 4);
+            end = end < 0 ? size : end + 1;
+        }
+        if (end > i) {
+            spans.append({i, end});
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return spans;
+}
+
 } // namespace
 
 int sourceOffset(const QVector<Replacement> &replacements, int resolvedOffset)
@@ -383,23 +419,33 @@ QString ThemeFile::value(const QString &key) const
     if (value.userType() != QMetaType::QStringList)
         return value.toString();
     // Read the line as written: the key in its group ("General" for keys before any group).
-    QFile file(m_settings.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return value.toStringList().join(QLatin1String(", "));
-    const QString wanted
-        = m_settings.group().isEmpty() ? QStringLiteral("General") : m_settings.group();
-    QString group = QStringLiteral("General");
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2).trimmed();
-            continue;
+    if (!m_linesRead) {
+        m_linesRead = true;
+        QFile file(m_settings.fileName());
+        if (file.open(QIODevice::ReadOnly)) {
+            QString group = QStringLiteral("General");
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            for (const QString &raw : lines) {
+                const QString line = raw.trimmed();
+                if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+                    group = line.mid(1, line.size() - 2).trimmed();
+                    continue;
+                }
+                const int equals = line.indexOf(QLatin1Char('='));
+                if (equals <= 0)
+                    continue;
+                // The first line of a key in its group is the one that counts.
+                const auto name = qMakePair(group, line.left(equals).trimmed());
+                if (!m_lines.contains(name))
+                    m_lines.insert(name, line.mid(equals + 1).trimmed());
+            }
         }
-        const int equals = line.indexOf(QLatin1Char('='));
-        if (group == wanted && equals > 0 && line.left(equals).trimmed() == key)
-            return line.mid(equals + 1).trimmed();
     }
+    const QString group
+        = m_settings.group().isEmpty() ? QStringLiteral("General") : m_settings.group();
+    const auto line = m_lines.constFind(qMakePair(group, key));
+    if (line != m_lines.cend())
+        return line.value();
     return value.toStringList().join(QLatin1String(", "));
 }
 
@@ -418,7 +464,8 @@ QString decodeSheet(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    // With its length: Qt 5 would end the text at the first NUL, Qt 6 reads on.
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 bool readSheet(const QString &path, QString *text, QString *errorString)
@@ -673,6 +720,38 @@ QVector<ComposedSheet> Engine::composeStyleSheets(const QStringList &paths) cons
         const int end = i + 1 < sheets.size() ? starts.at(i + 1) : int(resolved.size());
         sheets[i].text = resolved.mid(starts.at(i), end - starts.at(i));
     }
+
+    // A reference left where Qt's parser reads values and selectors is lost on it: the
+    // declaration at least, and for "@{name}" or in a selector every rule from there on, with no
+    // more than "Could not parse application stylesheet". Say which reference, and where.
+    const QVector<QPair<int, int>> inert = inertSpans(resolved);
+    int span = 0;
+    QSet<QString> reported;
+    for (auto it = pattern->globalMatch(resolved); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int at = int(match.capturedStart());
+        while (span < inert.size() && inert.at(span).second <= at)
+            ++span;
+        if (span < inert.size() && inert.at(span).first <= at)
+            continue;
+        const QString reference = match.captured(0);
+        if (reported.contains(reference))
+            continue;
+        reported.insert(reference);
+        int i = int(sheets.size()) - 1;
+        while (i > 0 && starts.at(i) > at)
+            --i;
+        const ComposedSheet &sheet = sheets.at(i);
+        const int offset = sourceOffset(sheet.replacements, at - starts.at(i));
+        const int line = int(QStringView(sheet.source).left(offset).count(QLatin1Char('\n'))) + 1;
+        const int newline
+            = offset > 0 ? int(sheet.source.lastIndexOf(QLatin1Char('\n'), offset - 1)) : -1;
+        const int column = offset - newline;
+        qCWarning(lcTheme) << "theme reference" << reference
+                           << "stays unresolved in the installed style sheet at"
+                           << QStringLiteral("%1:%2:%3").arg(sheet.path).arg(line).arg(column)
+                           << "where Qt's style-sheet parser cannot read it";
+    }
     return sheets;
 }
 
@@ -700,7 +779,8 @@ void MessageCapture::handle(QtMsgType type, const QMessageLogContext &context, c
         return;
     if (context.category && std::strcmp(context.category, lcTheme().categoryName()) == 0) {
         capture->m_messages.append({type, text, QString::fromUtf8(context.file), context.line,
-                                    QString::fromUtf8(context.function)});
+                                    QString::fromUtf8(context.function),
+                                    QString::fromUtf8(context.category)});
         return;
     }
     // On to the handler from before the outermost capture.

@@ -23,6 +23,7 @@
 // its own way.
 
 #include <QDebug>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QSettings>
@@ -70,7 +71,7 @@ QString variableName(const QString &referenceText);
 // --- Reading sheets ---
 
 /// A sheet's bytes as text: UTF-8, a leading byte-order mark dropped (it is an encoding
-/// signature, not text).
+/// signature, not text), every byte read, NULs included.
 QString decodeSheet(QByteArray bytes);
 
 /// Reads the sheet at @p path as decodeSheet() decodes it; false and the file's error text
@@ -157,7 +158,7 @@ Resolution resolveStyleSheet(const QRegularExpression &pattern, const QString &s
 /**
  * A theme configuration read through Qt's INI reader, as both loaders read it. Qt's reader
  * splits a value with commas into a list; value() gives every value as one string running to
- * the end of its line.
+ * the end of its line, read from the file's lines, which it reads once.
  */
 class ThemeFile
 {
@@ -174,6 +175,9 @@ public:
 private:
     Q_DISABLE_COPY(ThemeFile)
     QSettings m_settings;
+    // The file's lines, read once when a value first needs them: group and key to the value.
+    mutable QHash<QPair<QString, QString>, QString> m_lines;
+    mutable bool m_linesRead = false;
 };
 
 // --- The skin's engine ---
@@ -270,6 +274,7 @@ public:
         QString file;
         int line;
         QString function;
+        QString category;
     };
 
     MessageCapture();

@@ -116,16 +116,15 @@ void tst_Collection::everySheetParses()
     TavTheme::Engine engine;
     engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
     StyleSheetChecker checker;
-    checker.setThemeValues(engine.values);
-    const QStringList composed = {QStringLiteral(":/qss/global.qss"),
-                                  QStringLiteral(":/qss/TavLogin/GeneratedStyle_Morvela.qss"),
-                                  QStringLiteral(":/qss/resourceplugins/resourceplugins.qss"),
-                                  QStringLiteral(":/qss/global_im.qss")};
+    QHash<QString, StyleSheetChecker::Composed> composed;
+    for (const TavTheme::ComposedSheet &sheet : engine.composeStyleSheets())
+        composed.insert(sheet.path, {sheet.text, sheet.replacements, engine.pattern.get()});
     QStringList errors;
     for (const QString &path : expectedSheets()) {
         const QString text = TavTheme::loadFile(path);
+        const auto found = composed.constFind(path);
         for (const StyleSheetFinding &finding :
-             checker.check(path, text, composed.contains(path))) {
+             checker.check(path, text, found == composed.cend() ? nullptr : &found.value())) {
             if (finding.severity == StyleSheetFinding::Error)
                 errors.append(finding.toString());
         }

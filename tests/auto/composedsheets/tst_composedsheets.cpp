@@ -320,7 +320,7 @@ void tst_ComposedSheets::catalogue()
     QCOMPARE(section.rules, 71);
     const QMap<QString, QSet<QString>> namesByType = styleNamesByType(section);
     int names = 0;
-    for (const QSet<QString> &set : qAsConst(namesByType))
+    for (const QSet<QString> &set : std::as_const(namesByType))
         names += set.size();
     QCOMPARE(names, 78);
     const QMap<QString, int> expected = {{QStringLiteral("QWidget"), 62},

@@ -151,7 +151,7 @@ QVariant pairDifferences(const QString &dark, const QString &light)
         properties.removeDuplicates();
         properties.sort();
         QStringList differing;
-        for (const QString &property : qAsConst(properties)) {
+        for (const QString &property : std::as_const(properties)) {
             if (darkValues.value(property) != lightValues.value(property))
                 differing.append(property);
         }

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 #include "messagerecorder.h"
+#include "passloader.h"
+#include "sequentialresolver.h"
 #include "tavresource.h"
 #include "tavresource_p.h"
 #include "tavskin.h"
 #include "tavskin_p.h"
 #include "tavthemeengine_p.h"
 
+#include <QtCore/private/qabstractfileengine_p.h>
+#include <QtCore/private/qfsfileengine_p.h>
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -41,18 +49,27 @@ private Q_SLOTS:
     void hostileConfigurations();
     void legacyDoublingChainEnds();
     void valuesAsWritten();
+    void themeFileReadOnce();
     void iniReading_data();
     void iniReading();
     void bounds_data();
     void bounds();
+    void resolverSeeds_data();
+    void resolverSeeds();
+    void passScheduling_data();
+    void passScheduling();
     void messageContext();
 
+    void decodeSheet_data();
+    void decodeSheet();
     void loadFile();
     void prefixReplacement();
     void resolveStyleSheetWarnsOnce();
     void composedSheetIsInstalled();
     void composedSheetsOneByOne_data();
     void composedSheetsOneByOne();
+    void unresolvedInInstalledSheet_data();
+    void unresolvedInInstalledSheet();
     void sourceMap_data();
     void sourceMap();
     void messageCapture();
@@ -99,18 +116,8 @@ QString tst_Engine::writeConfig(const QByteArray &bytes)
 void tst_Engine::verifySourceMap(const QString &source, const QString &resolved,
                                  const QVector<TavTheme::Replacement> &replacements)
 {
-    int resolvedAt = 0;
-    int sourceAt = 0;
-    for (const TavTheme::Replacement &r : replacements) {
-        QVERIFY(r.resolvedStart >= resolvedAt && r.sourceStart >= sourceAt);
-        QVERIFY(r.resolvedLength >= 0 && r.sourceLength >= 0);
-        QCOMPARE(r.resolvedStart - resolvedAt, r.sourceStart - sourceAt);
-        QCOMPARE(resolved.mid(resolvedAt, r.resolvedStart - resolvedAt),
-                 source.mid(sourceAt, r.sourceStart - sourceAt));
-        resolvedAt = r.resolvedStart + r.resolvedLength;
-        sourceAt = r.sourceStart + r.sourceLength;
-    }
-    QCOMPARE(resolved.mid(resolvedAt), source.mid(sourceAt));
+    const QString fault = sourceMapFault(source, resolved, replacements);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_Engine::initTestCase()
@@ -350,7 +357,7 @@ void tst_Engine::hostileConfigurations()
     engine.loadThemeConfig(writeConfig(bytes));
     if (variables == -2) {
         qint64 length = 0;
-        for (const QString &value : qAsConst(engine.values))
+        for (const QString &value : std::as_const(engine.values))
             length += value.size();
         QVERIFY(length <= TavTheme::maximumTableLength);
         QVERIFY(engine.values.size() > 17);
@@ -361,7 +368,7 @@ void tst_Engine::hostileConfigurations()
         QCOMPARE(recorder.texts(QtWarningMsg), warnings);
     }
     // Whatever the bytes, no reference survives in the table.
-    for (const QString &value : qAsConst(engine.values))
+    for (const QString &value : std::as_const(engine.values))
         QVERIFY(!engine.hasReference(value) || value.contains(QChar::ReplacementCharacter));
 }
 
@@ -402,6 +409,96 @@ void tst_Engine::valuesAsWritten()
     ThemeTable values;
     TavLegacyTheme::loadConfig(values, *pattern, fixture("commas.ini"));
     QCOMPARE(values, expected);
+}
+
+namespace {
+
+// Counts how often the files under one directory are opened, by Qt's reader and by the engine.
+class OpenCounter : public QAbstractFileEngineHandler
+{
+public:
+    explicit OpenCounter(const QString &directory)
+        : m_directory(directory + QLatin1Char('/'))
+    {
+    }
+
+    QAbstractFileEngine *create(const QString &fileName) const override
+    {
+        return fileName.startsWith(m_directory) ? new Engine(fileName, &opens) : nullptr;
+    }
+
+    mutable int opens = 0;
+
+private:
+    class Engine : public QFSFileEngine
+    {
+    public:
+        Engine(const QString &fileName, int *opens)
+            : QFSFileEngine(fileName)
+            , m_opens(opens)
+        {
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+        bool open(QIODevice::OpenMode mode, std::optional<QFile::Permissions> permissions) override
+        {
+            ++*m_opens;
+            return QFSFileEngine::open(mode, permissions);
+        }
+#else
+        bool open(QIODevice::OpenMode mode) override
+        {
+            ++*m_opens;
+            return QFSFileEngine::open(mode);
+        }
+#endif
+
+    private:
+        int *m_opens;
+    };
+
+    QString m_directory;
+};
+
+} // namespace
+
+// A value with a comma is read as written from the file's lines, which are read once per load,
+// not once per such value.
+void tst_Engine::themeFileReadOnce()
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](int values) {
+        const QString path = dir.filePath(QStringLiteral("commas%1.ini").arg(values));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            for (int i = 0; i < values; ++i)
+                file.write(
+                    QStringLiteral("[G%1]\r\nfamily%1=Noto Sans, Arial %1\r\n").arg(i).toLatin1());
+        }
+        return path;
+    };
+    const QString one = write(1);
+    const QString many = write(50);
+    const auto pattern = TavTheme::newReferencePattern();
+    const auto opens = [&](const QString &path, bool legacy) {
+        OpenCounter counter(dir.path());
+        ThemeTable values;
+        if (legacy) {
+            TavLegacyTheme::loadConfig(values, *pattern, path);
+        } else {
+            TavTheme::Engine engine;
+            engine.loadThemeConfig(path);
+            values = engine.values;
+        }
+        return qMakePair(counter.opens, values.value(QStringLiteral("family0")));
+    };
+    for (const bool legacy : {false, true}) {
+        const auto few = opens(one, legacy);
+        const auto lots = opens(many, legacy);
+        QCOMPARE(few.second, QStringLiteral("Noto Sans, Arial 0"));
+        QCOMPARE(lots.second, QStringLiteral("Noto Sans, Arial 0"));
+        QVERIFY2(few.first > 0, "the counter sees the file opened");
+        QCOMPARE(lots.first, few.first);
+    }
 }
 
 void tst_Engine::iniReading_data()
@@ -484,6 +581,10 @@ void tst_Engine::bounds_data()
         QTest::newRow(qPrintable(kind + QStringLiteral(": a shrinking replacement past the bound")))
             << kind << oversized + QStringLiteral("@{v}") << QStringLiteral("x") << limit + 11
             << QStringList();
+        // One that keeps the length never grows the text, however long it is.
+        QTest::newRow(qPrintable(kind + QStringLiteral(": one of the same length past the bound")))
+            << kind << oversized + QStringLiteral("@{v}") << QStringLiteral("1234") << limit + 14
+            << QStringList();
         QTest::newRow(qPrintable(kind + QStringLiteral(": a growing one refused, and named")))
             << kind << QStringLiteral("@{v}").repeated(17) << big << 17 * 4
             << QStringList {refused};
@@ -510,6 +611,78 @@ void tst_Engine::bounds()
     QCOMPARE(recorder.texts(QtWarningMsg), warnings);
 }
 
+// The resolver fuzzer's seeds, each a case the engine's one-pass or sequential road once got
+// wrong or that tells the two apart, against the plain sequential form.
+void tst_Engine::resolverSeeds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    const QDir seeds(QStringLiteral(TAV_RESOLVER_SEEDS));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 6);
+    for (const QString &name : names) {
+        QFile file(seeds.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
+}
+
+void tst_Engine::resolverSeeds()
+{
+    QFETCH(QByteArray, input);
+    const auto pattern = TavTheme::newReferencePattern();
+    const QString difference = differenceFromSequential(*pattern, ResolverInput::decode(input));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_Engine::passScheduling_data()
+{
+    QTest::addColumn<QByteArray>("config");
+
+    QDir fixtures(QFileInfo(fixture("empty.ini")).absolutePath());
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+        QFile file(fixtures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
+    QFile builtIn(QStringLiteral(":/theme/morvela.ini"));
+    QVERIFY(builtIn.open(QIODevice::ReadOnly));
+    QTest::newRow("the built-in theme") << builtIn.readAll();
+    // x is first defined with a reference, then plainly: b and w read x before or after its
+    // resolved value overwrites the plain one, as the passes meet them (b in the second pass,
+    // after x; w in the first, before x).
+    QTest::newRow("an entry before and one after an overwritten value")
+        << QByteArray("[A]\r\nx=@{d}R\r\n[B]\r\nx=P\r\nb=@{c}@{x}\r\nc=@{d}\r\nd=D\r\n"
+                      "w=@{c}@{x}\r\n");
+    QTest::newRow("a chain against name order")
+        << QByteArray("a=@b\r\nb=@c\r\nc=@d\r\nd=@e\r\ne=E\r\nf=@a@c\r\n");
+    QTest::newRow("a diamond and a cycle")
+        << QByteArray("top=@l@r\r\nl=@base\r\nr=@{base}!\r\nbase=B\r\np=@q\r\nq=@p\r\n"
+                      "n=@p@base\r\n");
+}
+
+// The engine schedules the resolution passes without running them; the result is theirs.
+void tst_Engine::passScheduling()
+{
+    QFETCH(QByteArray, config);
+    const QString path = writeConfig(config);
+    const auto pattern = TavTheme::newReferencePattern();
+    const PassLoad passes = PassLoad::load(*pattern, path);
+
+    TavTheme::MessageCapture capture;
+    TavTheme::Engine engine;
+    engine.loadThemeConfig(path);
+    QCOMPARE(engine.values, passes.values);
+    QString leftover;
+    if (!passes.dropped.isEmpty())
+        QDebug(&leftover) << leftoverWarning << TavTheme::MessageList {passes.dropped};
+    QStringList warnings;
+    for (const TavTheme::MessageCapture::Message &message : capture.messages()) {
+        if (message.text.startsWith(QLatin1String(leftoverWarning)))
+            warnings.append(message.text);
+    }
+    QCOMPARE(warnings, leftover.isEmpty() ? QStringList() : QStringList {leftover.trimmed()});
+}
+
 void tst_Engine::messageContext()
 {
     MessageRecorder recorder;
@@ -522,6 +695,30 @@ void tst_Engine::messageContext()
     QVERIFY(message.line > 0);
     QVERIFY2(message.function.contains(QLatin1String("TavTheme::Engine::loadThemeConfig")),
              qPrintable(message.function));
+}
+
+void tst_Engine::decodeSheet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QByteArray("QLabel { color: red; }")
+                           << QStringLiteral("QLabel { color: red; }");
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBFQLabel {}") << QStringLiteral("QLabel {}");
+    QTest::newRow("only a leading mark")
+        << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a") + QChar(0xFEFF);
+    QTest::newRow("UTF-8") << QByteArray("/* \xE5\xAD\x97 */")
+                           << QStringLiteral("/* ") + QChar(0x5B57) + QStringLiteral(" */");
+    // The whole file, as on every Qt version: Qt 5 would stop a byte array's text at a NUL.
+    QTest::newRow("past a NUL") << QByteArray("a {}\0b {}", 9)
+                                << QStringLiteral("a {}") + QChar(0) + QStringLiteral("b {}");
+}
+
+void tst_Engine::decodeSheet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TavTheme::decodeSheet(bytes), text);
 }
 
 void tst_Engine::loadFile()
@@ -693,6 +890,96 @@ void tst_Engine::composedSheetsOneByOne()
     MessageRecorder whole;
     QCOMPARE(TavTheme::joinedText(sheets), engine.resolveStyleSheet(joined));
     QCOMPARE(whole.texts(QtWarningMsg), messages.filter(QStringLiteral("some keys")));
+}
+
+void tst_Engine::unresolvedInInstalledSheet_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QString>("value"); // of v, when not empty
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("warnings"); // %1: the directory of the sheets
+    QTest::addColumn<bool>("afterApplies");
+
+    const QString before = QStringLiteral("QLabel#before { color: #010203; }\r\n");
+    const QString after = QStringLiteral("QLabel#after { color: #040506; }\r\n");
+    const QString stays = QStringLiteral("where Qt's style-sheet parser cannot read it");
+    QTest::newRow("a theme cycle")
+        << QByteArray("a=@b\r\nb=@{a}\r\nc=#111111\r\n") << QString()
+        << QStringList {before,
+                        QStringLiteral("QLabel#x { color: @c; }\r\nQLabel#y {\r\n"
+                                       "  color: @{a}; }\r\n")
+                            + after}
+        << QStringList {leftoverWarning + QStringLiteral(" (\"a\", \"b\")"),
+                        leftoverWarning + QStringLiteral(" (\"@{a}\")"),
+                        QStringLiteral("theme reference \"@{a}\" stays unresolved in the installed "
+                                       "style sheet at \"%1/1.qss:3:10\" ")
+                            + stays}
+        << false;
+    QTest::newRow("the style sheet's bound")
+        << QByteArray() << QString(1 << 20, QLatin1Char('v'))
+        << QStringList {before + QStringLiteral("QLabel#x { border: 0px; }\r\n")
+                        + QStringLiteral("QLabel#y { color: @v; }\r\n").repeated(17) + after}
+        << QStringList {QStringLiteral("theme reference \"@v\" is not replaced: the style sheet "
+                                       "would grow past 16777216 characters"),
+                        QStringLiteral("theme reference \"@v\" stays unresolved in the installed "
+                                       "style sheet at \"%1/0.qss:3:19\" ")
+                            + stays}
+        << true;
+    // In a comment, a string or an image path a reference does Qt's parser no harm.
+    QTest::newRow("where it does no harm")
+        << QByteArray("c=#111111\r\n") << QString()
+        << QStringList {before
+                        + QStringLiteral("/* @m */ QLabel#x { image: url(:/x@m.png); }\r\n"
+                                         "QLabel[text=\"@m\"] { color: @c; }\r\n")
+                        + after}
+        << QStringList {leftoverWarning + QStringLiteral(" (\"@m\")")} << true;
+}
+
+// Qt's parser loses a reference left in the installed sheet ("@{name}" takes every rule after it
+// with it); the engine says which reference, and where it stands.
+void tst_Engine::unresolvedInInstalledSheet()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(QString, value);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, afterApplies);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const QString &source : std::as_const(sources)) {
+        paths.append(dir.filePath(QStringLiteral("%1.qss").arg(paths.size())));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source.toUtf8());
+    }
+    TavTheme::Engine engine;
+    MessageRecorder recorder;
+    if (!config.isEmpty())
+        engine.loadThemeConfig(writeConfig(config));
+    if (!value.isEmpty())
+        engine.values.insert(QStringLiteral("v"), value);
+    const QString installed = TavTheme::joinedText(engine.composeStyleSheets(paths));
+    QStringList expected;
+    for (const QString &warning : std::as_const(warnings))
+        expected.append(warning.contains(QLatin1String("%1")) ? warning.arg(dir.path()) : warning);
+    QCOMPARE(recorder.texts(QtWarningMsg), expected);
+
+    // What Qt makes of it: the rule before applies; the one after only if Qt read that far.
+    MessageRecorder qt;
+    qApp->setStyleSheet(installed);
+    QLabel first;
+    first.setObjectName(QStringLiteral("before"));
+    QLabel last;
+    last.setObjectName(QStringLiteral("after"));
+    first.ensurePolished();
+    last.ensurePolished();
+    QCOMPARE(first.palette().color(QPalette::WindowText), QColor(0x01, 0x02, 0x03));
+    QCOMPARE(last.palette().color(QPalette::WindowText) == QColor(0x04, 0x05, 0x06), afterApplies);
+    QCOMPARE(
+        qt.texts(QtWarningMsg).contains(QStringLiteral("Could not parse application stylesheet")),
+        !afterApplies);
+    qApp->setStyleSheet(QString());
 }
 
 void tst_Engine::sourceMap_data()

@@ -1,16 +1,43 @@
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # cmake -DNM=<nm> -DLIBRARY=<shared library> -P exports.cmake
-# Fails unless every defined dynamic symbol belongs to TavSkin or TavResource (or is one of the
-# linker's own markers).
-execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
-    OUTPUT_VARIABLE table RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${NM} failed (${result}) on ${LIBRARY}")
-endif()
-string(REPLACE "\n" ";" lines "${table}")
+# cmake -DOBJDUMP=<objdump> -DLIBRARY=<DLL> -P exports.cmake
+# Fails unless every defined dynamic symbol (every exported name of a DLL) belongs to TavSkin or
+# TavResource (or is one of the linker's own markers). Of a DLL, every imported DLL must also be
+# Qt's Core, Gui or Widgets, or the C and C++ runtime (with the kernel functions that the
+# compiler's start-up code calls).
 set(classes 0)
 set(others)
+set(imports)
+if(OBJDUMP)
+    execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE result)
+else()
+    execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
+        OUTPUT_VARIABLE table RESULT_VARIABLE result)
+endif()
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP}${NM} failed (${result}) on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${table}")
+set(section "")
 foreach(line IN LISTS lines)
+    if(OBJDUMP)
+        # The tables as binutils print them; exported names as the compiler wrote them (Itanium:
+        # members N and NK, type information TI and TS, virtual table TV).
+        if(line MATCHES "^\\[Ordinal/Name Pointer\\] Table")
+            set(section exports)
+        elseif(line MATCHES "^[A-Z]")
+            set(section "")
+        elseif(line MATCHES "^\tDLL Name: (.+)$")
+            list(APPEND imports "${CMAKE_MATCH_1}")
+        elseif(section STREQUAL "exports" AND line MATCHES "^\t\\[ *[0-9]+\\] (.+)$")
+            if(CMAKE_MATCH_1 MATCHES "^_Z(N|NK|TI|TS|TV)(7TavSkin|11TavResource)")
+                math(EXPR classes "${classes} + 1")
+            else()
+                list(APPEND others "${CMAKE_MATCH_1}")
+            endif()
+        endif()
+        continue()
+    endif()
     # "<address> <type> <name>"
     if(NOT line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
         continue()
@@ -30,4 +57,19 @@ endif()
 if(classes LESS 20)
     message(FATAL_ERROR "${LIBRARY} exports only ${classes} symbols of its classes")
 endif()
-message(STATUS "${classes} symbols of TavSkin and TavResource, nothing else")
+set(foreign)
+foreach(import IN LISTS imports)
+    string(TOLOWER "${import}" name)
+    if(NOT name MATCHES "^(qt5(core|gui|widgets)|kernel32|msvcrt|libgcc_s_seh-1|libstdc\\+\\+-6|libwinpthread-1|api-ms-win-crt-.*|ucrtbase|vcruntime140(_1)?|msvcp140)\\.dll$")
+        list(APPEND foreign "${import}")
+    endif()
+endforeach()
+if(foreign)
+    list(JOIN foreign ", " text)
+    message(FATAL_ERROR "${LIBRARY} imports other DLLs than Qt's and the runtime's: ${text}")
+endif()
+list(JOIN imports ", " text)
+if(text)
+    set(text "; imports ${text}")
+endif()
+message(STATUS "${classes} symbols of TavSkin and TavResource, nothing else${text}")

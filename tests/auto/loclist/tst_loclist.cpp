@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // Checks the four location lists that the library carries under ":/im/data/UserInfo/", read
 // the way client modules read them: through the resource paths, with a reader that takes
-// "State", "City" and "Region" both as an array and as a single object.
+// "State", "City" and "Region" both as an array and as a single object. Their facts are those
+// of tools/loclist/facts.json (":/tav-test/loclist-facts.json"), which the generator checks too.
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
@@ -28,9 +32,62 @@
 namespace {
 
 enum File { Full, English, Simplified, Traditional };
-const char *const Paths[]
-    = {":/im/data/UserInfo/locList.json", ":/im/data/UserInfo/locList-en.json",
-       ":/im/data/UserInfo/locList-zh.json", ":/im/data/UserInfo/locList-zhtw.json"};
+const char *const ListNames[] = {"full", "en", "zh", "tw"};
+
+// ------------------------------------------------------------------ the lists' facts
+
+const QJsonObject &facts()
+{
+    static const QJsonObject object = [] {
+        QFile file(QStringLiteral(":/tav-test/loclist-facts.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the lists' facts are not built in");
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }();
+    return object;
+}
+
+QJsonValue fact(const char *name)
+{
+    const QJsonValue value = facts().value(QLatin1String(name));
+    if (value.isUndefined())
+        qFatal("no %s among the lists' facts", name);
+    return value;
+}
+
+QStringList strings(const QJsonValue &value)
+{
+    QStringList out;
+    for (const QJsonValue &v : value.toArray())
+        out << v.toString();
+    return out;
+}
+
+// A list's entry of the facts: "path", "resource", "indent", "lines", "counts" ...
+QJsonObject listFacts(File f)
+{
+    for (const QJsonValue &v : fact("lists").toArray())
+        if (v.toObject().value(QLatin1String("list")).toString() == QLatin1String(ListNames[f]))
+            return v.toObject();
+    qFatal("no facts of the list %s", ListNames[f]);
+    return {};
+}
+
+QString resourcePath(File f)
+{
+    return listFacts(f).value(QLatin1String("resource")).toString();
+}
+
+// Where the test reads a generated file that facts.json names by its path in the repository:
+// a list at its resource path, a table of tests/auto/loclist/data/ built into the test.
+QString builtIn(const QString &path)
+{
+    for (const QJsonValue &v : fact("lists").toArray())
+        if (v.toObject().value(QLatin1String("path")).toString() == path)
+            return v.toObject().value(QLatin1String("resource")).toString();
+    return QStringLiteral(":/tav-test/loclist/") + path.section(QLatin1Char('/'), -1);
+}
+
 
 // ------------------------------------------------------------------ JSON that keeps order
 
@@ -281,7 +338,7 @@ struct List
 List readList(File f)
 {
     List l;
-    QFile file(QLatin1String(Paths[f]));
+    QFile file(resourcePath(f));
     if (!file.open(QIODevice::ReadOnly)) {
         l.error = file.errorString();
         return l;
@@ -454,13 +511,12 @@ public:
             out.push_back(it == m_first.constEnd() ? Reading() : split(*it));
         }
         // Names whose order rests on another reading of a character than its first.
-        static const std::vector<std::pair<QString, QStringList>> overrides = {
-            {QStringLiteral("秘鲁"), {QStringLiteral("bì"), QStringLiteral("lǔ")}},
-            {QStringLiteral("尼泊尔"),
-             {QStringLiteral("ní"), QStringLiteral("bó"), QStringLiteral("ěr")}},
-            {QStringLiteral("地拉那"),
-             {QStringLiteral("dì"), QStringLiteral("lā"), QStringLiteral("nà")}},
-        };
+        static const std::vector<std::pair<QString, QStringList>> overrides = [] {
+            std::vector<std::pair<QString, QStringList>> out;
+            for (const QJsonValue &v : fact("pinyinOrder").toObject().value(QLatin1String("readings")).toArray())
+                out.emplace_back(v.toArray().at(0).toString(), strings(v.toArray().at(1)));
+            return out;
+        }();
         for (const auto &o : overrides) {
             const int i = name.indexOf(o.first);
             if (i >= 0)
@@ -520,35 +576,11 @@ QString codeForm(const QString &code)
     if (digits.match(code).hasMatch())
         return QStringLiteral("digits");
     if (aDigits.match(code).hasMatch())
-        return QStringLiteral("A+2");
+        return QStringLiteral("A");
     if (letters.match(code).hasMatch())
-        return QStringLiteral("letters%1").arg(code.size());
+        return QStringLiteral("L%1").arg(code.size());
     return QStringLiteral("other");
 }
-
-const QStringList CountryOrder
-    = QStringLiteral(
-          "1 ALB DZA AFG ARG ARE ABW OMN AZE ASC EGY ETH IRL EST AND AGO AIA ATG AUS AUT ALA BRB "
-          "PNG BHS PAK PRY PSE BHR PAN BRA BLR BMU BGR MNP BEN BEL PER ISL PRI POL BOL BIH BWA BLZ "
-          "BTN BFA BDI BVT PRK DNK DEU TLS TGO DMA DOM RUS ECU ERI FRA FRO PYF GUF ATF VAT PHL FJI "
-          "FIN CPV FLK GMB COG COD COL CRI GGY GRD GRL CUB GLP GUM GUY KAZ HTI KOR NLD ANT HMD HND "
-          "KIR DJI KGZ GIN GNB CAN GHA GAB KHM CZE ZWE CMR QAT CYM CCK COM CIV KWT HRV KEN COK LVA "
-          "LSO LAO LBN LBR LBY LTU LIE REU LUX RWA ROU MDG MDV MLT MWI MYS MLI MKD MHL MTQ MYT IMN "
-          "MUS MRT USA ASM UMI MNG MSR BGD FSM MMR MDA MAR MCO MOZ MEX NAM ZAF ATA SGS NRU NPL NIC "
-          "NER NGA NIU NOR NFK PLW PCN PRT GEO JPN SWE CHE SLV WSM SCG SLE SEN CYP SYC SAU CXR STP "
-          "SHN KNA LCA SMR SPM VCT LKA SVK SVN SJM SWZ SDN SUR SLB SOM TJK THA TZA TON TCA TAA TTO "
-          "TUN TUV TUR TKM TKL WLF VUT GTM VIR VGB VEN BRN UGA UKR URY UZB ESP GRC SGP NCL NZL HUN "
-          "SYR JAM ARM YEM IRQ IRN ISR ITA IND IDN GBR IOT JOR VNM ZMB JEY TCD GIB CHL CAF")
-          .split(QLatin1Char(' '));
-
-const QStringList NoState
-    = QStringLiteral(
-          "ABW ASC AIA ATG ALA BRB BHS PAN BMU MNP ISL PRI BWA BTN BVT DMA DOM FRO PYF GUF ATF VAT "
-          "FJI FLK GMB COG COD GGY GRD GRL GLP GUM HTI ANT HMD GNB CYM CCK COM KWT COK LBY LIE REU "
-          "MLT MKD MHL MTQ MYT IMN MUS UMI MSR FSM MDA MCO MOZ ATA SGS NRU NIU NFK PLW PCN GEO WSM "
-          "SYC CXR STP SHN KNA LCA SMR SPM VCT SJM SWZ SOM TCA TAA TTO TUV TKL WLF VIR VGB BRN SGP "
-          "NCL IRQ IRN IOT JEY TCD GIB")
-          .split(QLatin1Char(' '));
 
 } // namespace
 
@@ -577,6 +609,7 @@ private Q_SLOTS:
     void statesWithoutCities_data();
     void statesWithoutCities();
     void chinaStates();
+    void namedPlaces();
     void chinaCodes();
     void chinaOrder_data();
     void chinaOrder();
@@ -598,6 +631,8 @@ private Q_SLOTS:
     void mostPopulous();
     void readersNames_data();
     void readersNames();
+    void faultClasses_data();
+    void faultClasses();
 
 private:
     Pinyin m_pinyin;
@@ -607,7 +642,7 @@ void tst_LocList::initTestCase()
 {
     for (File f : {Full, English, Simplified, Traditional})
         QVERIFY2(list(f).ok,
-                 qPrintable(QLatin1String(Paths[f]) + QLatin1String(": ") + list(f).error));
+                 qPrintable(resourcePath(f) + QLatin1String(": ") + list(f).error));
     QVERIFY2(m_pinyin.load(), "the pinyin table or the GBK codec is missing");
 }
 
@@ -615,13 +650,13 @@ void tst_LocList::storage_data()
 {
     QTest::addColumn<int>("file");
     for (File f : {Full, English, Simplified, Traditional})
-        QTest::newRow(Paths[f]) << int(f);
+        QTest::newRow(qPrintable(resourcePath(f))) << int(f);
 }
 
 void tst_LocList::storage()
 {
     QFETCH(int, file);
-    QResource resource(QLatin1String(Paths[file]));
+    QResource resource(resourcePath(File(file)));
     QVERIFY(resource.isValid());
     QCOMPARE(resource.compressionAlgorithm(), QResource::ZlibCompression);
     QCOMPARE(resource.uncompressedSize(), qint64(list(File(file)).bytes.size()));
@@ -633,17 +668,19 @@ void tst_LocList::layout_data()
     QTest::addColumn<int>("indent");
     QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("finalBreak");
-    QTest::newRow("locList.json") << int(Full) << 4 << 57184 << false;
-    QTest::newRow("locList-en.json") << int(English) << 2 << 17360 << false;
-    QTest::newRow("locList-zh.json") << int(Simplified) << 2 << 29085 << true;
-    QTest::newRow("locList-zhtw.json") << int(Traditional) << 2 << 29085 << true;
+    for (File f : {Full, English, Simplified, Traditional}) {
+        const QJsonObject l = listFacts(f);
+        QTest::newRow(ListNames[f]) << int(f) << l.value(QLatin1String("indent")).toInt()
+                                    << l.value(QLatin1String("lines")).toInt()
+                                    << l.value(QLatin1String("finalLineBreak")).toBool();
+    }
 }
 
 // Writes the tree back by the layout rules and compares with the stored bytes: one member
 // or element per line, nested levels indented by a fixed step, ": " after a key, a comma
 // right after its value, closing braces and brackets on their own line.
 static void writeValue(const Value &v, int level, const QString &prefix, bool comma, int indent,
-                       bool emptyLineAfterFsm, QStringList &lines)
+                       const QString &emptyLineAfter, QStringList &lines)
 {
     const QString pad(level * indent, QLatin1Char(' '));
     const QString tail = comma ? QStringLiteral(",") : QString();
@@ -656,16 +693,16 @@ static void writeValue(const Value &v, int level, const QString &prefix, bool co
         for (size_t i = 0; i < v.members.size(); ++i)
             writeValue(v.members[i].second, level + 1,
                        QLatin1Char('"') + v.members[i].first + QStringLiteral("\": "),
-                       i + 1 < v.members.size(), indent, emptyLineAfterFsm, lines);
+                       i + 1 < v.members.size(), indent, emptyLineAfter, lines);
         lines << pad + QLatin1Char('}') + tail;
         break;
     case Value::Array:
         lines << pad + prefix + QLatin1Char('[');
         for (size_t i = 0; i < v.items.size(); ++i) {
             writeValue(v.items[i], level + 1, QString(), i + 1 < v.items.size(), indent,
-                       emptyLineAfterFsm, lines);
+                       emptyLineAfter, lines);
             const Value *code = v.items[i].member(QStringLiteral("Code"));
-            if (emptyLineAfterFsm && level == 2 && code && code->text == QLatin1String("FSM"))
+            if (!emptyLineAfter.isEmpty() && level == 2 && code && code->text == emptyLineAfter)
                 lines << QString();
         }
         lines << pad + QLatin1Char(']') + tail;
@@ -693,23 +730,29 @@ void tst_LocList::layout()
     QCOMPARE(bytes.count("\r\n") + (finalBreak ? 0 : 1), lines);
 
     // The one empty line of the Chinese lists stands between Micronesia and Myanmar.
+    const QJsonObject emptyLine = fact("emptyLine").toObject();
+    const QString after = emptyLine.value(QLatin1String("after")).toString();
+    const QString before = emptyLine.value(QLatin1String("before")).toString();
     const QList<QByteArray> raw = bytes.split('\n');
     int empty = 0;
     for (int i = 0; i < raw.size(); ++i) {
         if (raw.at(i) != "\r")
             continue;
         ++empty;
-        QVERIFY(i > 2 && raw.at(i - 2).trimmed() == "\"Code\": \"FSM\"");
-        QCOMPARE(raw.at(i + 3).trimmed(), QByteArray("\"Code\": \"MMR\","));
+        QVERIFY(i > 2 && raw.at(i - 2).trimmed() == QStringLiteral("\"Code\": \"%1\"").arg(after).toUtf8());
+        QCOMPARE(raw.at(i + 3).trimmed(), QStringLiteral("\"Code\": \"%1\",").arg(before).toUtf8());
     }
-    const bool chinese = file == Simplified || file == Traditional;
-    QCOMPARE(empty, chinese ? 1 : 0);
-    if (chinese)
-        QCOMPARE(raw.at(raw.indexOf("\r") + 2).trimmed(),
-                 QByteArray(file == Simplified ? "\"Name\": \"缅甸\"," : "\"Name\": \"緬甸\","));
+    const bool withEmptyLine
+        = strings(emptyLine.value(QLatin1String("lists"))).contains(QLatin1String(ListNames[file]));
+    QCOMPARE(empty, withEmptyLine ? 1 : 0);
+    if (withEmptyLine)
+        QCOMPARE(QString::fromUtf8(raw.at(raw.indexOf("\r") + 2).trimmed()),
+                 QStringLiteral("\"Name\": \"%1\",")
+                     .arg(emptyLine.value(QLatin1String("names")).toObject()
+                              .value(QLatin1String(ListNames[file])).toString()));
 
     QStringList written;
-    writeValue(l.doc, 0, QString(), false, indent, chinese, written);
+    writeValue(l.doc, 0, QString(), false, indent, withEmptyLine ? after : QString(), written);
     QByteArray expected = written.join(QStringLiteral("\r\n")).toUtf8();
     if (finalBreak)
         expected += "\r\n";
@@ -808,14 +851,12 @@ void tst_LocList::counts_data()
     QTest::addColumn<QVector<int>>("expected");
     // countries, named states, named states without "City", cities in named states,
     // cities in unnamed states, cities in all, cities with "Region", regions
-    QTest::newRow("locList.json") << int(Full)
-                                  << QVector<int> {240, 128, 7, 1149, 2706, 3855, 331, 2742};
-    QTest::newRow("locList-en.json")
-        << int(English) << QVector<int> {240, 128, 9, 1125, 2646, 3771, 0, 0};
-    QTest::newRow("locList-zh.json")
-        << int(Simplified) << QVector<int> {240, 128, 7, 1149, 2646, 3795, 331, 2742};
-    QTest::newRow("locList-zhtw.json")
-        << int(Traditional) << QVector<int> {240, 128, 7, 1149, 2646, 3795, 331, 2742};
+    for (File f : {Full, English, Simplified, Traditional}) {
+        QVector<int> counts;
+        for (const QJsonValue &v : listFacts(f).value(QLatin1String("counts")).toArray())
+            counts << v.toInt();
+        QTest::newRow(ListNames[f]) << int(f) << counts;
+    }
 }
 
 void tst_LocList::counts()
@@ -865,25 +906,28 @@ void tst_LocList::countries()
         else if (!c.unnamedState)
             named << c.code;
     }
+    const QStringList order = strings(fact("countries"));
     if (file == English) {
-        QStringList sorted = CountryOrder;
+        QStringList sorted = order;
         sorted.sort();
         QStringList got = codes;
         got.sort();
         QCOMPARE(got, sorted);
     } else {
-        QCOMPARE(codes, CountryOrder);
+        QCOMPARE(codes, order);
     }
     named.sort();
-    QCOMPARE(named, (QStringList {"1", "AUS", "GBR", "KOR", "MYS", "USA"}));
-    QStringList noState = NoState;
+    QStringList withStates = fact("namedStates").toObject().keys();
+    withStates.sort();
+    QCOMPARE(named, withStates);
+    QStringList noState = strings(fact("noState"));
     noState.sort();
     none.sort();
     QCOMPARE(none, noState);
-    QCOMPARE(240 - none.size() - named.size(), 139);
+    QCOMPARE(int(codes.size()) - none.size() - named.size(), fact("unnamedStates").toInt());
     // No country entry for Taiwan, Hong Kong or Macao.
-    for (const char *c : {"TWN", "HKG", "MAC"})
-        QVERIFY(!codes.contains(QLatin1String(c)));
+    for (const QString &c : strings(fact("notCountries")))
+        QVERIFY(!codes.contains(c));
 }
 
 void tst_LocList::codeForms()
@@ -892,72 +936,54 @@ void tst_LocList::codeForms()
     QHash<QString, int> states, cities, regions;
     QStringList aCodes;
     for (const Place &c : l.countries) {
-        if (c.code == QLatin1String("1"))
-            QCOMPARE(c.code, QStringLiteral("1"));
-        else
-            QCOMPARE(codeForm(c.code), QStringLiteral("letters3"));
+        if (c.code != QLatin1String("1"))
+            QCOMPARE(codeForm(c.code), QStringLiteral("L3"));
     }
     walk(l, [&](const Place &p, const QStringList &path, int level) {
         if (level == 1) {
+            // two digits for China and Korea, letters elsewhere
             const QString country = path.first();
-            const QString key = (country == QLatin1String("1") || country == QLatin1String("KOR"))
-                ? country + QLatin1Char(':') + (p.code.size() == 2 ? codeForm(p.code) : QString())
-                : codeForm(p.code);
-            ++states[key];
+            const QString form = codeForm(p.code);
+            ++states[form != QLatin1String("digits") || p.code.size() != 2 ? form
+                     : country == QLatin1String("1")                     ? QStringLiteral("China")
+                     : country == QLatin1String("KOR")                   ? QStringLiteral("Korea")
+                                                                         : form];
         } else if (level == 2) {
             ++cities[codeForm(p.code)];
-            if (codeForm(p.code) == QLatin1String("A+2"))
+            if (codeForm(p.code) == QLatin1String("A"))
                 aCodes << path.join(QLatin1Char('/'));
         } else if (level == 3) {
             ++regions[codeForm(p.code)];
         }
     });
-    QCOMPARE(states.value(QStringLiteral("1:digits")), 34);
-    QCOMPARE(states.value(QStringLiteral("KOR:digits")), 16);
-    QCOMPARE(states.value(QStringLiteral("letters2")), 69);
-    QCOMPARE(states.value(QStringLiteral("letters3")), 9);
-    QCOMPARE(states.size(), 4);
-    QCOMPARE(cities.value(QStringLiteral("digits")), 778);
-    QCOMPARE(cities.value(QStringLiteral("letters1")), 111);
-    QCOMPARE(cities.value(QStringLiteral("letters2")), 899);
-    QCOMPARE(cities.value(QStringLiteral("letters3")), 2056);
-    QCOMPARE(cities.value(QStringLiteral("A+2")), 11);
-    QCOMPARE(cities.size(), 5);
-    QCOMPARE(regions.value(QStringLiteral("digits")), 2742);
-    QCOMPARE(regions.size(), 1);
+    auto forms = [](const char *name) {
+        QHash<QString, int> out;
+        const QJsonObject o = fact(name).toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            out.insert(it.key(), it.value().toInt());
+        return out;
+    };
+    QCOMPARE(states, forms("stateCodeForms"));
+    QCOMPARE(cities, forms("cityCodeForms"));
+    QCOMPARE(regions, forms("regionCodeForms"));
     // "A21" in Hubei, ten counties of Hainan from "A25" to "A36"
-    QVERIFY(aCodes.removeOne(QStringLiteral("1/42/A21")));
-    QCOMPARE(aCodes.size(), 10);
-    for (const QString &a : qAsConst(aCodes)) {
-        QVERIFY(a.startsWith(QLatin1String("1/46/A")));
-        const int n = a.mid(6).toInt();
-        QVERIFY(n >= 25 && n <= 36);
-    }
+    QCOMPARE(aCodes, strings(fact("aCodes")));
 }
 
 void tst_LocList::namedStates_data()
 {
     QTest::addColumn<QString>("country");
-    QTest::addColumn<QString>("codes");
-    QTest::newRow("AUS") << "AUS"
-                         << "NT ACT QLD SA TAS VIC WA NSW";
-    QTest::newRow("KOR") << "KOR"
-                         << "27 30 26 29 41 42 49 43 44 47 48 28 11 31 45 46";
-    QTest::newRow("MYS") << "MYS"
-                         << "PH PS TR KD KN KL ML LB PG PK JH NS SB SR SL";
-    QTest::newRow("USA") << "USA"
-                         << "AR AL AK ID IA ND NC PA TX OH OK OR FL VT DC WA WY CA KS CT CO KY LA "
-                            "RI MD MA MT MO MS MI ME MN SD SC NE NV NY DE TN WI VA WV HI NH NM NJ "
-                            "AZ IL IN UT GA";
-    QTest::newRow("GBR") << "GBR"
-                         << "NIR SCT WLS ENG";
+    QTest::addColumn<QStringList>("codes");
+    const QJsonObject states = fact("namedStates").toObject();
+    for (auto it = states.begin(); it != states.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << strings(it.value());
 }
 
 void tst_LocList::namedStates()
 {
     QFETCH(QString, country);
-    QFETCH(QString, codes);
-    const QStringList expected = codes.split(QLatin1Char(' '));
+    QFETCH(QStringList, codes);
+    const QStringList &expected = codes;
     for (File f : {Full, Simplified, Traditional})
         QCOMPARE(list(f).country(country).kidCodes(), expected);
     QStringList en = list(English).country(country).kidCodes();
@@ -991,13 +1017,15 @@ void tst_LocList::singleObjects()
         if (level == 0 && p.bareKid && !p.unnamedState)
             QFAIL(qPrintable(QStringLiteral("country with one named state ") + p.code));
     });
-    bareCities.sort();
-    QCOMPARE(bareCities, (QStringList {"AUS/ACT/CBR", "MYS/KL/KUL", "MYS/PS/KGR", "USA/DC/WAS"}));
-    bareRegions.sort();
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    QCOMPARE(sorted(bareCities), sorted(strings(fact("bareCities"))));
     if (file == English)
         QVERIFY(bareRegions.isEmpty());
     else
-        QCOMPARE(bareRegions, (QStringList {"1/44/19/0", "1/44/20/0", "1/62/2/0"}));
+        QCOMPARE(sorted(bareRegions), sorted(strings(fact("bareRegions"))));
 }
 
 void tst_LocList::statesWithoutCities_data()
@@ -1014,86 +1042,64 @@ void tst_LocList::statesWithoutCities()
             got << path.join(QLatin1Char('/'));
     });
     got.sort();
-    QStringList expected {"KOR/11", "KOR/26", "KOR/28", "KOR/29", "KOR/30", "KOR/31", "KOR/41"};
+    const QJsonObject without = fact("statesWithoutCities").toObject();
+    QStringList expected = strings(without.value(QLatin1String("all")));
     if (file == English)
-        expected << "1/81"
-                 << "1/82";
+        expected << strings(without.value(QLatin1String("en")));
     expected.sort();
     QCOMPARE(got, expected);
 }
 
 void tst_LocList::chinaStates()
 {
-    struct Row
-    {
-        const char *code, *en, *zh, *tw;
-        int cities, regions;
-    };
-    static const Row rows[] = {
-        {"11", "Beijing", "北京", "北京", 16, 0},
-        {"12", "Tianjin", "天津", "天津", 16, 0},
-        {"13", "Hebei", "河北", "河北", 11, 172},
-        {"14", "Shanxi", "山西", "山西", 11, 119},
-        {"15", "Inner Mongolia", "内蒙古", "內蒙古", 12, 101},
-        {"21", "Liaoning", "辽宁", "遼寧", 14, 100},
-        {"22", "Jilin", "吉林", "吉林", 9, 60},
-        {"23", "Heilongjiang", "黑龙江", "黑龍江", 13, 128},
-        {"31", "Shanghai", "上海", "上海", 18, 0},
-        {"32", "Jiangsu", "江苏", "江蘇", 13, 104},
-        {"33", "Zhejiang", "浙江", "浙江", 11, 90},
-        {"34", "Anhui", "安徽", "安徽", 16, 105},
-        {"35", "Fujian", "福建", "福建", 9, 85},
-        {"36", "Jiangxi", "江西", "江西", 11, 99},
-        {"37", "Shandong", "山东", "山東", 17, 140},
-        {"41", "Henan", "河南", "河南", 18, 158},
-        {"42", "Hubei", "湖北", "湖北", 17, 99},
-        {"43", "Hunan", "湖南", "湖南", 14, 122},
-        {"44", "Guangdong", "广东", "廣東", 21, 123},
-        {"45", "Guangxi", "广西", "廣西", 14, 109},
-        {"46", "Hainan", "海南", "海南", 19, 4},
-        {"50", "Chongqing", "重庆", "重慶", 41, 0},
-        {"51", "Sichuan", "四川", "四川", 21, 181},
-        {"52", "Guizhou", "贵州", "貴州", 9, 88},
-        {"53", "Yunnan", "云南", "雲南", 16, 129},
-        {"54", "Tibet", "西藏", "西藏", 7, 73},
-        {"61", "Shaanxi", "陕西", "陝西", 10, 107},
-        {"62", "Gansu", "甘肃", "甘肅", 14, 87},
-        {"63", "Qinghai", "青海", "青海", 8, 43},
-        {"64", "Ningxia", "宁夏", "寧夏", 5, 22},
-        {"65", "Xinjiang", "新疆", "新疆", 19, 94},
-        {"71", "Taiwan", "台湾", "臺灣", 23, 0},
-        {"81", "Hongkong SAR", "香港", "香港", 18, 0},
-        {"82", "Macao SAR", "澳门", "澳門", 7, 0},
-    };
     const Place &china = list(Full).country(QStringLiteral("1"));
-    QCOMPARE(china.en, QStringLiteral("China"));
-    QCOMPARE(china.zh, QStringLiteral("中国"));
-    QCOMPARE(china.tw, QStringLiteral("中國"));
-    QCOMPARE(china.kids.size(), std::size(rows));
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const Place &s = china.kids[i];
-        QCOMPARE(s.code, QString::fromUtf8(rows[i].code));
-        QCOMPARE(s.en, QString::fromUtf8(rows[i].en));
-        QCOMPARE(s.zh, QString::fromUtf8(rows[i].zh));
-        QCOMPARE(s.tw, QString::fromUtf8(rows[i].tw));
-        QCOMPARE(int(s.kids.size()), rows[i].cities);
+    const QJsonArray rows = fact("chinaStates").toArray();
+    QCOMPARE(int(china.kids.size()), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        // code, en, zh, zh-tw, cities, regions
+        const QJsonArray row = rows.at(i).toArray();
+        const Place &s = china.kids[size_t(i)];
+        QCOMPARE(s.code, row.at(0).toString());
+        QCOMPARE(s.en, row.at(1).toString());
+        QCOMPARE(s.zh, row.at(2).toString());
+        QCOMPARE(s.tw, row.at(3).toString());
+        QCOMPARE(int(s.kids.size()), row.at(4).toInt());
         int regions = 0;
         for (const Place &c : s.kids)
             regions += int(c.kids.size());
-        QCOMPARE(regions, rows[i].regions);
+        QCOMPARE(regions, row.at(5).toInt());
+    }
+}
+
+// The names the lists must hold, by path: those of "locList.json" and of the single-language
+// lists (null: not fixed).
+void tst_LocList::namedPlaces()
+{
+    for (const QJsonValue &v : fact("named").toArray()) {
+        const QJsonArray row = v.toArray();
+        const Place *p = list(Full).find(row.at(0).toString().split(QLatin1Char('/')));
+        QVERIFY2(p, qPrintable(row.at(0).toString()));
+        const QString names[] = {p->en, p->zh, p->tw};
+        for (int i = 0; i < 3; ++i)
+            if (!row.at(i + 1).isNull())
+                QCOMPARE(names[i], row.at(i + 1).toString());
+    }
+    for (const QJsonValue &v : fact("namedSingle").toArray()) {
+        const QJsonArray row = v.toArray();
+        const File files[] = {English, Simplified, Traditional};
+        for (int i = 0; i < 3; ++i) {
+            if (row.at(i + 1).isNull())
+                continue;
+            const Place *p = list(files[i]).find(row.at(0).toString().split(QLatin1Char('/')));
+            QVERIFY2(p, qPrintable(row.at(0).toString()));
+            QCOMPARE(p->name, row.at(i + 1).toString());
+        }
     }
 }
 
 void tst_LocList::chinaCodes()
 {
     const List &l = list(Full);
-    QCOMPARE(l.find({"1", "13"})->zh, QStringLiteral("河北"));
-    QCOMPARE(l.find({"1", "13", "1"})->zh, QStringLiteral("石家庄"));
-    QCOMPARE(l.find({"1", "13", "1", "2"})->zh, QStringLiteral("长安区"));
-    QCOMPARE(l.find({"1", "44", "1"})->zh, QStringLiteral("广州"));
-    QCOMPARE(l.find({"1", "44", "1", "3"})->zh, QStringLiteral("荔湾区"));
-    QCOMPARE(l.find({"1", "11", "1"})->zh, QStringLiteral("东城"));
-    QCOMPARE(l.find({"1", "44", "19"})->en, QStringLiteral("Dongguan"));
     const Place &china = l.country(QStringLiteral("1"));
     for (const Place &s : china.kids) {
         const int n = s.code.toInt();
@@ -1104,14 +1110,13 @@ void tst_LocList::chinaCodes()
             if (n == 71)
                 QVERIFY(c.code.toInt() >= 1 && c.code.toInt() <= 23);
             if (n >= 81)
-                QCOMPARE(codeForm(c.code), QStringLiteral("letters3"));
+                QCOMPARE(codeForm(c.code), QStringLiteral("L3"));
             for (const Place &r : c.kids)
                 QCOMPARE(codeForm(r.code), QStringLiteral("digits"));
         }
     }
     // The same code names different places under different parents.
-    QCOMPARE(l.country(QStringLiteral("ANT")).zh, QStringLiteral("荷属安德列斯岛"));
-    QVERIFY(l.find({"1", "82", "ANT"}));
+    QVERIFY(l.find({"ANT"}) && l.find({"1", "82", "ANT"}));
     QVERIFY(l.find({"1", "13", "1"}) && l.find({"1", "44", "1"}));
 }
 
@@ -1141,23 +1146,19 @@ void tst_LocList::chinaOrder()
     QCOMPARE(china.kidCodes(), numeric(china.kidCodes()));
     for (const Place &s : china.kids) {
         QStringList expected = numeric(s.kidCodes());
-        if (s.code == QLatin1String("12")) {
-            expected.removeOne(QStringLiteral("26"));
-            expected.insert(expected.indexOf(QStringLiteral("6")) + 1, QStringLiteral("26"));
-        } else if (s.code == QLatin1String("50")) {
-            expected.removeOne(QStringLiteral("85"));
-            expected.insert(expected.indexOf(QStringLiteral("9")) + 1, QStringLiteral("85"));
-        } else if (s.code == QLatin1String("71")) {
-            expected.removeOne(QStringLiteral("21"));
-            QCOMPARE(expected.last(), QStringLiteral("23"));
-            expected << QStringLiteral("21");
-        } else if (s.code == QLatin1String("81")) {
-            expected = QStringLiteral("HCW HEA KKC KKT HSO KSS KWT HWC KYT NIS NKT NNO NSK NST "
-                                      "NTM NTP NTW NYL")
-                           .split(QLatin1Char(' '));
-        } else if (s.code == QLatin1String("82")) {
-            expected = QStringLiteral("OLF ANT CAT LAW LAZ TPA CLN").split(QLatin1Char(' '));
+        // a code stored after another (null: last)
+        for (const QJsonValue &v : fact("chinaOrderExceptions").toArray()) {
+            const QStringList e = strings(v);
+            if (e.at(0) != s.code)
+                continue;
+            QVERIFY(expected.removeOne(e.at(1)));
+            const QJsonValue after = v.toArray().at(2);
+            expected.insert(after.isNull() ? expected.size() : expected.indexOf(e.at(2)) + 1,
+                            e.at(1));
         }
+        const QJsonValue own = fact("districtOrder").toObject().value(s.code);
+        if (!own.isUndefined())
+            expected = strings(own);
         QCOMPARE(s.kidCodes(), expected);
         for (const Place &c : s.kids)
             QCOMPARE(c.kidCodes(), numeric(c.kidCodes()));
@@ -1166,84 +1167,67 @@ void tst_LocList::chinaOrder()
 
 void tst_LocList::tellingCountries()
 {
-    struct Row
-    {
-        const char *code, *en, *zh, *tw;
-        int named, unnamedCities; // -1: not applicable
-    };
-    static const Row rows[] = {
-        {"1", "China", "中国", "中國", 34, -1},
-        {"ALB", "Albania", "阿尔巴尼亚", "阿爾巴尼亞", -1, 12},
-        {"ABW", "Aruba", "阿鲁巴", "阿魯巴", -1, -1},
-        {"ALA", "Aland lslands", "奥兰群岛", "奧蘭群島", -1, -1},
-        {"BLR", "White Russia", "白俄罗斯", "白俄羅斯", -1, 6},
-        {"PYF", "Frech Polynesia", "法属波利尼西亚", "法屬波利尼西亞", -1, -1},
-        {"KOR", "Korea", "韩国", "韓國", 16, -1},
-        {"USA", "United States", "美国", "美國", 51, -1},
-        {"SCG", "Serbia,Montenegro", "塞尔维亚,黑山", "塞爾維亞,黑山", -1, 8},
-        {"VGB", "Virgin Islands,British", "维尔京群岛，英属", "維爾京群島，英屬", -1, -1},
-        {"VNM", "Vietnam", "越南", "越南", -1, 63},
-        {"CAF", "Central African Republic", "中非共和国", "中非共和國", -1, 18},
-    };
     const List &l = list(Full);
-    for (const Row &r : rows) {
-        const Place &c = l.country(QLatin1String(r.code));
-        QCOMPARE(c.en, QString::fromUtf8(r.en));
-        QCOMPARE(c.zh, QString::fromUtf8(r.zh));
-        QCOMPARE(c.tw, QString::fromUtf8(r.tw));
-        if (r.named >= 0) {
+    for (const QJsonValue &v : fact("tellingCountries").toArray()) {
+        // code, en, zh, zh-tw, "named" states / "unnamed" state's cities / "none", how many
+        const QStringList r = strings(v);
+        const int count = v.toArray().at(5).toInt();
+        const Place &c = l.country(r.at(0));
+        QCOMPARE(c.en, r.at(1));
+        QCOMPARE(c.zh, r.at(2));
+        QCOMPARE(c.tw, r.at(3));
+        if (r.at(4) == QLatin1String("named")) {
             QVERIFY(!c.unnamedState);
-            QCOMPARE(int(c.kids.size()), r.named);
-        } else if (r.unnamedCities >= 0) {
+            QCOMPARE(int(c.kids.size()), count);
+        } else if (r.at(4) == QLatin1String("unnamed")) {
             QVERIFY(c.unnamedState);
-            QCOMPARE(int(c.kids.size()), r.unnamedCities);
+            QCOMPARE(int(c.kids.size()), count);
         } else {
             QVERIFY(c.kids.empty());
             QVERIFY(!c.keys.contains(QStringLiteral("State")));
         }
     }
+    const QStringList vietnam = strings(fact("vietnam").toObject().value(QLatin1String("singleLists")));
     for (File f : {English, Simplified, Traditional})
-        QCOMPARE(list(f).country(QStringLiteral("VNM")).kids.size(), size_t(3));
-    const Place *washington = l.find({"USA", "DC", "WAS"});
-    QVERIFY(washington);
-    QCOMPARE(washington->en, QStringLiteral("Washington D.C."));
+        QCOMPARE(list(f).country(QStringLiteral("VNM")).kidCodes(), vietnam);
 }
 
 // A state with one city and a city with one region, complete.
 void tst_LocList::completePlaces()
 {
+    // A single city and a single region as bare objects: the names are namedPlaces'.
     const List &l = list(Full);
     const Place *act = l.find({"AUS", "ACT"});
-    QVERIFY(act);
-    for (const Place *p : {act, &act->kids.front()}) {
-        QCOMPARE(p->en, QStringLiteral("Canberra"));
-        QCOMPARE(p->zh, QStringLiteral("堪培拉"));
-        QCOMPARE(p->tw, QStringLiteral("坎培拉"));
-    }
-    QCOMPARE(act->kidCodes(), QStringList {QStringLiteral("CBR")});
+    QVERIFY(act && act->bareKid);
+    const Place &canberra = act->kids.front();
+    QCOMPARE(QStringList({canberra.en, canberra.zh, canberra.tw}),
+             QStringList({act->en, act->zh, act->tw}));
     const Place *dongguan = l.find({"1", "44", "19"});
-    QVERIFY(dongguan);
-    QCOMPARE(dongguan->zh, QStringLiteral("东莞"));
-    QCOMPARE(dongguan->tw, QStringLiteral("東莞"));
-    QCOMPARE(dongguan->kids.size(), size_t(1));
+    QVERIFY(dongguan && dongguan->bareKid);
     const Place &zero = dongguan->kids.front();
     QCOMPARE(zero.code, QStringLiteral("0"));
     QVERIFY(zero.en.isEmpty() && zero.zh.isEmpty() && zero.tw.isEmpty());
     // The Chinese names of Dak Lak hold a character beyond the Basic Multilingual Plane.
-    bool dakLak = false;
+    const QStringList dakLak
+        = strings(fact("vietnam").toObject().value(QLatin1String("beyondBmp")));
+    bool found = false;
     for (const Place &p : l.country(QStringLiteral("VNM")).kids)
-        if (p.en == QLatin1String("Dak Lak")) {
-            dakLak = true;
-            QCOMPARE(p.zh, QStringLiteral("德\U0002C79F省"));
-            QCOMPARE(p.tw, QStringLiteral("德\U0002C79F省"));
+        if (p.en == dakLak.at(0)) {
+            found = true;
+            QCOMPARE(p.zh, dakLak.at(1));
+            QCOMPARE(p.tw, dakLak.at(1));
+            QVERIFY(p.zh.toUcs4().constLast() < 0x10000 && p.zh.toUcs4().at(1) > 0xFFFF);
         }
-    QVERIFY(dakLak);
+    QVERIFY(found);
 }
 
 // Wherever two lists hold the same place, the single-language name is the corresponding
 // member of the trilingual one unless that is empty; the one exception is Vietnam's "HP".
 void tst_LocList::namesAgree()
 {
+    QHash<QString, QStringList> differs; // path -> path, en, zh of "locList.json"
+    for (const QJsonValue &v : fact("nameDiffers").toArray())
+        differs.insert(strings(v).at(0), strings(v));
     QHash<QString, const Place *> full;
     walk(list(Full), [&](const Place &p, const QStringList &path, int) {
         full.insert(path.join(QLatin1Char('/')), &p);
@@ -1256,9 +1240,10 @@ void tst_LocList::namesAgree()
             if (!t)
                 return;
             const QString member = f == English ? t->en : f == Simplified ? t->zh : t->tw;
-            if (key == QLatin1String("VNM/HP")) {
-                QCOMPARE(p.name, QString::fromUtf8(f == English ? "Haiphong" : "海防"));
-                QCOMPARE(member, QString::fromUtf8(f == English ? "Hai Phong" : "海防市"));
+            if (differs.contains(key)) {
+                const QStringList d = differs.value(key);
+                QCOMPARE(f == English ? t->en : t->zh, f == English ? d.at(1) : d.at(2));
+                QVERIFY2(p.name != member, qPrintable(key));
             } else if (!member.isEmpty()) {
                 QVERIFY2(p.name == member, qPrintable(key));
             }
@@ -1281,56 +1266,35 @@ void tst_LocList::differences()
         for (const QString &p : qAsConst(paths[f]))
             if (!paths[Full].contains(p))
                 notInFull.insert(p);
-    QCOMPARE(notInFull, (QSet<QString> {"VNM/HI", "VNM/HC", "1/11/3"}));
+    const QStringList single = strings(fact("onlyInSingleLists"));
+    QCOMPARE(notInFull, QSet<QString>(single.begin(), single.end()));
     QSet<QString> onlyFull = paths[Full] - paths[English] - paths[Simplified];
     QSet<QString> vietnam;
     for (const QString &p : qAsConst(onlyFull))
         if (p.startsWith(QLatin1String("VNM/")))
             vietnam.insert(p);
-    QCOMPARE(vietnam.size(), 62);
+    const QJsonObject vn = fact("vietnam").toObject();
+    QCOMPARE(vietnam.size(), vn.value(QLatin1String("provinces")).toInt() - 1);
     // The English list: no regions, no districts of Hong Kong and Macao, Chongwen in Beijing.
     QSet<QString> fullOnlyElse = onlyFull - vietnam;
     QVERIFY(fullOnlyElse.isEmpty());
+    const QStringList districts = fact("districtOrder").toObject().keys();
     for (const QString &p : paths[Full] - paths[English]) {
         if (p.startsWith(QLatin1String("VNM/")))
             continue;
-        QVERIFY2(p.count(QLatin1Char('/')) == 3 || p.startsWith(QLatin1String("1/81/"))
-                     || p.startsWith(QLatin1String("1/82/")),
+        QVERIFY2(p.count(QLatin1Char('/')) == 3 || districts.contains(p.section(QLatin1Char('/'), 1, 1)),
                  qPrintable(p));
     }
-    const Place *chongwen = list(English).find({"1", "11", "3"});
-    QVERIFY(chongwen);
-    QCOMPARE(chongwen->name, QStringLiteral("Chongwen"));
-    QCOMPARE(list(English).find({"1", "11"})->kids.size(), size_t(17));
-    QCOMPARE(list(Full).find({"1", "11"})->kids.size(), size_t(16));
-    // Vietnam's three cities of the single-language lists.
-    const QStringList vn {"HP", "HI", "HC"};
-    QCOMPARE(list(English).country(QStringLiteral("VNM")).kidCodes(), vn);
-    QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kidCodes(), vn);
-    const QStringList en {"Haiphong", "Hanoi", "Ho Chi Minh City"};
-    const QStringList zh {"海防", "河内", "胡志明市"};
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(list(English).country(QStringLiteral("VNM")).kids[i].name, en.at(i));
-        QCOMPARE(list(Simplified).country(QStringLiteral("VNM")).kids[i].name, zh.at(i));
-    }
-    QCOMPARE(list(Traditional).country(QStringLiteral("VNM")).kids[1].name, QStringLiteral("河內"));
+    QCOMPARE(int(list(English).find({"1", "11"})->kids.size()), fact("beijingEnglish").toInt());
+    QCOMPARE(int(list(English).find({"1", "11"})->kids.size()),
+             int(list(Full).find({"1", "11"})->kids.size()) + 1);
     // Vietnam's provinces in "locList.json": digits and five letter codes.
     QStringList letters;
     for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
         if (codeForm(p.code) != QLatin1String("digits"))
             letters << p.code;
     letters.sort();
-    QCOMPARE(letters, (QStringList {"CT", "DN", "HN", "HP", "SG"}));
-    // The regions "0" are named by their city in the Chinese lists.
-    const std::pair<QStringList, QStringList> zero[] = {
-        {{"1", "44", "19", "0"}, {"东莞市", "東莞市"}},
-        {{"1", "44", "20", "0"}, {"中山市", "中山市"}},
-        {{"1", "62", "2", "0"}, {"嘉峪关市", "嘉峪關市"}},
-    };
-    for (const auto &z : zero) {
-        QCOMPARE(list(Simplified).find(z.first)->name, z.second.at(0));
-        QCOMPARE(list(Traditional).find(z.first)->name, z.second.at(1));
-    }
+    QCOMPARE(letters, strings(vn.value(QLatin1String("letterCodes"))));
 }
 
 // The empty members of "locList.json": "en" of every region and of Hong Kong's and Macao's
@@ -1343,7 +1307,7 @@ void tst_LocList::emptyNames()
         for (const QString &n : {p.en, p.zh, p.tw})
             QVERIFY(n == n.trimmed());
         const bool district = level == 2 && path.first() == QLatin1String("1")
-            && (path.at(1) == QLatin1String("81") || path.at(1) == QLatin1String("82"));
+            && fact("districtOrder").toObject().contains(path.at(1));
         regions += level == 3 ? 1 : 0;
         districts += district ? 1 : 0;
         if (p.en.isEmpty()) {
@@ -1355,11 +1319,14 @@ void tst_LocList::emptyNames()
             emptyZh << path.join(QLatin1Char('/'));
         }
     });
-    QCOMPARE(regions, 2742);
-    QCOMPARE(districts, 25);
-    QCOMPARE(emptyEn, 2742 + 25);
+    const QJsonObject empty = fact("emptyEnglish").toObject();
+    QCOMPARE(regions, empty.value(QLatin1String("regions")).toInt());
+    QCOMPARE(districts, empty.value(QLatin1String("districts")).toInt());
+    QCOMPARE(emptyEn, regions + districts);
     emptyZh.sort();
-    QCOMPARE(emptyZh, (QStringList {"1/44/19/0", "1/44/20/0", "1/62/2/0"}));
+    QStringList nameless = strings(fact("bareRegions"));
+    nameless.sort();
+    QCOMPARE(emptyZh, nameless);
 }
 
 void tst_LocList::pinyinOrder_data()
@@ -1385,8 +1352,9 @@ void tst_LocList::pinyinOrder()
     };
     std::vector<Place> others(order.countries.begin() + 1, order.countries.end());
     QCOMPARE(order.countries.front().code, QStringLiteral("1"));
-    QCOMPARE(others.front().code, QStringLiteral("ALB"));
-    QCOMPARE(others.back().code, QStringLiteral("CAF"));
+    const QJsonObject rule = fact("pinyinOrder").toObject();
+    QCOMPARE(others.front().code, rule.value(QLatin1String("first")).toString());
+    QCOMPARE(others.back().code, rule.value(QLatin1String("last")).toString());
     check(others, QStringLiteral("countries"));
     for (const Place &c : others) {
         if (c.code == QLatin1String("VNM") && f == Full)
@@ -1405,10 +1373,8 @@ void tst_LocList::pinyinOrder()
         QCOMPARE(b, a);
     }
     // examples of the rule
-    QVERIFY(m_pinyin.compare(QStringLiteral("埃及"), QStringLiteral("爱尔兰")) < 0);
-    QVERIFY(m_pinyin.compare(QStringLiteral("加拿大"), QStringLiteral("加纳")) < 0);
-    QVERIFY(m_pinyin.compare(QStringLiteral("莫"), QStringLiteral("墨")) < 0);
-    QVERIFY(m_pinyin.compare(QStringLiteral("西"), QStringLiteral("锡")) < 0);
+    for (const QJsonValue &v : rule.value(QLatin1String("before")).toArray())
+        QVERIFY2(m_pinyin.compare(strings(v).at(0), strings(v).at(1)) < 0, qPrintable(strings(v).at(0)));
 }
 
 // "locList-en.json" orders every level by the English name, but for seven places stored
@@ -1416,17 +1382,17 @@ void tst_LocList::pinyinOrder()
 void tst_LocList::englishOrder()
 {
     const List &l = list(English);
+    const QJsonObject rule = fact("englishOrder").toObject();
     struct Exception
     {
         QStringList parent;
-        const char *name, *after;
+        QString name, after;
     };
-    const Exception exceptions[] = {
-        {{"ARG"}, "San Luis", "San Rafael"},     {{"1", "50"}, "Liangjiangxinqu", "Nan'an"},
-        {{"1", "46"}, "Sanya", "Shansha"},       {{"ITA"}, "La Spezia", "L'Aquila"},
-        {{"NLD"}, "Almere", "'s-Hertogenbosch"}, {{"KOR"}, "Gyeongsangbuk-do", "Jeju-do"},
-        {{"KOR"}, "Gyeonggi-do", "Incheon"},
-    };
+    std::vector<Exception> exceptions;
+    for (const QJsonValue &v : rule.value(QLatin1String("exceptions")).toArray()) {
+        const QStringList e = strings(v);
+        exceptions.push_back({e.at(0).split(QLatin1Char('/')), e.at(1), e.at(2)});
+    }
     auto check = [&](const std::vector<Place> &places, const QStringList &parent) {
         QStringList names;
         for (const Place &p : places)
@@ -1435,9 +1401,9 @@ void tst_LocList::englishOrder()
         for (const Exception &e : exceptions) {
             if (e.parent != parent)
                 continue;
-            const int i = names.indexOf(QString::fromUtf8(e.name));
-            QVERIFY2(i > 0, e.name);
-            QCOMPARE(names.at(i - 1), QString::fromUtf8(e.after));
+            const int i = names.indexOf(e.name);
+            QVERIFY2(i > 0, qPrintable(e.name));
+            QCOMPARE(names.at(i - 1), e.after);
             // and it is out of order there
             QVERIFY(englishKey(names.at(i)) < englishKey(names.at(i - 1)));
             moved << names.at(i);
@@ -1450,18 +1416,14 @@ void tst_LocList::englishOrder()
                                 + names.at(i - 1) + QLatin1String(" / ") + names.at(i)));
     };
     check(l.countries, {});
-    QCOMPARE(l.countries[0].name, QStringLiteral("Afghanistan"));
-    QCOMPARE(l.countries[0].code, QStringLiteral("AFG"));
-    QCOMPARE(l.countries[1].name, QStringLiteral("Aland lslands"));
-    QCOMPARE(l.countries[2].name, QStringLiteral("Albania"));
-    QCOMPARE(l.countries.back().name, QStringLiteral("Zimbabwe"));
-    QCOMPARE(l.countries.back().code, QStringLiteral("ZWE"));
+    auto codeAndName = [](const Place &p) { return QStringList {p.code, p.name}; };
+    QCOMPARE(codeAndName(l.countries[0]), strings(rule.value(QLatin1String("first"))));
+    QCOMPARE(l.countries[1].name, rule.value(QLatin1String("second")).toString());
+    QCOMPARE(l.countries[2].name, rule.value(QLatin1String("third")).toString());
+    QCOMPARE(codeAndName(l.countries.back()), strings(rule.value(QLatin1String("last"))));
     const Place &china = l.country(QStringLiteral("1"));
-    QCOMPARE(china.name, QStringLiteral("China"));
-    QCOMPARE(china.kids.front().code, QStringLiteral("34"));
-    QCOMPARE(china.kids.front().name, QStringLiteral("Anhui"));
-    QCOMPARE(china.kids.back().code, QStringLiteral("33"));
-    QCOMPARE(china.kids.back().name, QStringLiteral("Zhejiang"));
+    QCOMPARE(codeAndName(china.kids.front()), strings(rule.value(QLatin1String("chinaFirst"))));
+    QCOMPARE(codeAndName(china.kids.back()), strings(rule.value(QLatin1String("chinaLast"))));
     for (const Place &c : l.countries) {
         check(c.kids, {c.code});
         for (const Place &s : c.kids)
@@ -1473,21 +1435,21 @@ void tst_LocList::englishOrder()
 // "Bac Giang" precedes "Bac Can" and "Binh Duong" precedes "Binh Dinh".
 void tst_LocList::vietnamOrder()
 {
+    const QJsonObject vn = fact("vietnam").toObject();
     QStringList names;
     for (const Place &p : list(Full).country(QStringLiteral("VNM")).kids)
         names << p.en;
-    QCOMPARE(names.size(), 63);
-    QCOMPARE(names.indexOf(QStringLiteral("Bac Giang")) + 1,
-             names.indexOf(QStringLiteral("Bac Can")));
-    QCOMPARE(names.indexOf(QStringLiteral("Binh Duong")) + 1,
-             names.indexOf(QStringLiteral("Binh Dinh")));
+    QCOMPARE(names.size(), vn.value(QLatin1String("provinces")).toInt());
     QStringList rest = names;
-    rest.removeOne(QStringLiteral("Bac Giang"));
-    rest.removeOne(QStringLiteral("Binh Duong"));
+    for (const QJsonValue &v : vn.value(QLatin1String("orderExceptions")).toArray()) {
+        const QStringList e = strings(v);
+        QCOMPARE(names.indexOf(e.at(0)) + 1, names.indexOf(e.at(1)));
+        rest.removeOne(e.at(0));
+    }
     for (int i = 1; i < rest.size(); ++i)
         QVERIFY2(englishKey(rest.at(i - 1)) < englishKey(rest.at(i)), qPrintable(rest.at(i)));
-    QVERIFY(names.contains(QStringLiteral("Hai Phong")));
-    QVERIFY(names.contains(QStringLiteral("Dak Lak")));
+    for (const QString &n : strings(vn.value(QLatin1String("names"))))
+        QVERIFY2(names.contains(n), qPrintable(n));
 }
 
 // The generated files, pinned: a change of bytes is a change of the generator or its sources.
@@ -1495,34 +1457,25 @@ void tst_LocList::digests_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("sha256");
-    const std::pair<const char *, const char *> files[] = {
-        {Paths[Full], "1fe9e46c23101516f5f805e87cb63ff9adf987ff79ada835d91efcb4ea8a8bb8"},
-        {Paths[English], "0ad33d5c567afaad9585c40d4bf8f24dba855a8ab5576d134271e3abcef38e00"},
-        {Paths[Simplified], "2a8326e672921bb111061f370ccd0d1d67350eaaa5b130f1e597fbcaa2a1e4e8"},
-        {Paths[Traditional], "68c4e620bac2af74562c6554cc62b89f50098c7dcd827908c15be5ed58aeef57"},
-        {"data/script-characters.txt",
-         "de8df29ab040fa246bb3e07d32de8d2213af4565d40894013af8c56266b19a91"},
-        {"data/city-populations.tsv",
-         "8cb1432e9fd0ff6a2424954072462a0d06e645d07904a50ad739ef364aabe8a0"},
-    };
-    for (const auto &f : files)
-        QTest::newRow(f.first) << QString::fromLatin1(f.first) << QByteArray(f.second);
+    const QJsonObject digests = fact("digests").toObject();
+    for (auto it = digests.begin(); it != digests.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value().toString().toLatin1();
 }
 
 void tst_LocList::digests()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, sha256);
-    QFile file(path.startsWith(QLatin1Char(':')) ? path : QFINDTESTDATA(path));
+    QFile file(builtIn(path));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray got = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-    QVERIFY2(
-        got.toHex() == sha256,
-        qPrintable(path + QLatin1String(" is not the generated file (sha256 ")
-                   + QLatin1String(got.toHex())
-                   + QLatin1String("): run python3 tools/loclist/generate.py, which writes the "
-                                   "four lists and the tables of tests/auto/loclist/data/, "
-                                   "and commit its output with the new digests")));
+    QVERIFY2(got.toHex() == sha256,
+             qPrintable(path + QLatin1String(" is not the generated file (sha256 ")
+                        + QLatin1String(got.toHex())
+                        + QLatin1String("): run python3 -m tools.loclist, which writes the four "
+                                        "lists and the tables of tests/auto/loclist/data/, and "
+                                        "commit its output with the digests it names in "
+                                        "tools/loclist/facts.json")));
 }
 
 namespace {
@@ -1534,7 +1487,7 @@ struct Scripts
     QSet<uint> simplifiedOnly, traditionalOnly;
     bool load()
     {
-        QFile file(QFINDTESTDATA("data/script-characters.txt"));
+        QFile file(builtIn(fact("scriptTable").toObject().value(QLatin1String("path")).toString()));
         if (!file.open(QIODevice::ReadOnly))
             return false;
         for (const QByteArray &line : file.readAll().split('\n')) {
@@ -1578,21 +1531,30 @@ void tst_LocList::scripts()
     QFETCH(bool, traditional);
     static Scripts scripts;
     static const bool loaded = scripts.load();
-    QVERIFY2(loaded, "tests/auto/loclist/data/script-characters.txt is missing or short");
+    QVERIFY2(loaded, "the script table is missing or short");
     const QSet<uint> &wrong = traditional ? scripts.simplifiedOnly : scripts.traditionalOnly;
+    const QString given
+        = strings(fact("vietnam").toObject().value(QLatin1String("beyondBmp"))).at(1);
     QStringList found;
     walk(list(File(file)), [&](const Place &p, const QStringList &path, int) {
         const QString name = file == Full ? (traditional ? p.tw : p.zh) : p.name;
         const QString bad = offending(name, wrong);
-        if (!bad.isEmpty() && name != QStringLiteral("德\U0002C79F省"))
+        if (!bad.isEmpty() && name != given)
             found << path.join(QLatin1Char('/')) + QLatin1Char(' ') + name + QLatin1String(": ")
                     + bad;
     });
     QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1String("; "))));
     // the table tells the scripts apart
-    QCOMPARE(offending(QStringLiteral("马里"), scripts.simplifiedOnly), QStringLiteral("马"));
-    QCOMPARE(offending(QStringLiteral("克里夫蘭"), scripts.traditionalOnly), QStringLiteral("蘭"));
-    QVERIFY(offending(QStringLiteral("群島里斗干台"), scripts.simplifiedOnly).isEmpty());
+    const QJsonObject table = fact("scriptTable").toObject();
+    for (const QJsonValue &v : table.value(QLatin1String("examples")).toArray()) {
+        const QStringList e = strings(v); // class, text, its characters of the class
+        const bool simplified = e.at(0) == QLatin1String("simplified-only");
+        QCOMPARE(offending(e.at(1), simplified ? scripts.simplifiedOnly : scripts.traditionalOnly),
+                 e.at(2));
+    }
+    const QJsonObject classes = table.value(QLatin1String("classes")).toObject();
+    QCOMPARE(scripts.simplifiedOnly.size(), classes.value(QLatin1String("simplified-only")).toInt());
+    QCOMPARE(scripts.traditionalOnly.size(), classes.value(QLatin1String("traditional-only")).toInt());
 }
 
 void tst_LocList::englishNames_data()
@@ -1621,13 +1583,14 @@ void tst_LocList::englishNames()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
 }
 
-// Each state, and each country that lists its cities, lists its most populous cities that
-// the sources name in Chinese: every such city down to the least populous one it lists,
-// but for a namesake of a city listed already. The ranking is libgeonames' (by population,
-// among all the area's cities), as the generator extracts it.
+// Each state, and each country that lists its cities, lists its most populous cities: every
+// city down to the least populous one it lists, but for a namesake of a city listed already.
+// The ranking is libgeonames' (by population, among all the area's places), as the generator
+// extracts it, parts of larger cities left out.
 void tst_LocList::mostPopulous()
 {
-    QFile file(QFINDTESTDATA("data/city-populations.tsv"));
+    const QJsonObject table = fact("populationTable").toObject();
+    QFile file(builtIn(table.value(QLatin1String("path")).toString()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     struct Row
     {
@@ -1642,8 +1605,9 @@ void tst_LocList::mostPopulous()
         QCOMPARE(f.size(), 5);
         areas[f.at(0)].push_back({f.at(1), f.at(3), f.at(4), f.at(2).toLongLong()});
     }
-    QVERIFY(areas.size() > 100);
-    QVERIFY(areas.count(QStringLiteral("USA/AK")) && areas.count(QStringLiteral("JPN")));
+    QCOMPARE(int(areas.size()), table.value(QLatin1String("areas")).toInt());
+    for (const QString &a : strings(table.value(QLatin1String("includes"))))
+        QVERIFY2(areas.count(a), qPrintable(a));
     int checked = 0;
     for (const auto &area : areas) {
         const Place *p = list(Full).find(area.first.split(QLatin1Char('/')));
@@ -1724,6 +1688,54 @@ void tst_LocList::readersNames()
     const Place *p = list(File(file)).find(path.split(QLatin1Char('/')));
     QVERIFY2(p, qPrintable(path));
     QCOMPARE(file == Full ? p->zh : p->name, name);
+}
+
+void tst_LocList::faultClasses_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<QString>("country"); // the places below this path; empty: all
+    QTest::addColumn<QString>("pattern"); // what no name of the list may match
+    // One hyphen in Chinese names; a source's explanation in parentheses nowhere.
+    QTest::newRow("zh hyphens") << int(Simplified) << QString() << QStringLiteral("[\uFF0D\u2014]");
+    QTest::newRow("zh-tw hyphens") << int(Traditional) << QString() << QStringLiteral("[\uFF0D\u2014]");
+    QTest::newRow("zh parentheses") << int(Simplified) << QString() << QStringLiteral(" \\(");
+    // Letters and marks English does not write: the turned e for the schwa, footnote marks,
+    // a romanisation's macrons and dots, Romanian's cedilla, words geonames adds to a city.
+    QTest::newRow("turned e") << int(English) << QString() << QStringLiteral("\u01DD");
+    QTest::newRow("footnotes") << int(English) << QString() << QStringLiteral("[\u00B2\u00B3\u00B9]");
+    QTest::newRow("Egypt's romanisation") << int(English) << QStringLiteral("EGY")
+                                          << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Saudi Arabia's romanisation") << int(English) << QStringLiteral("SAU")
+                                                 << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Romanian cedilla") << int(English) << QStringLiteral("ROU")
+                                      << QStringLiteral("[\u015F\u0163\u015E\u0162]");
+    QTest::newRow("added words") << int(English) << QString()
+                                 << QStringLiteral(" (town|Municipality)$|^Tokat Province$");
+    // China's places in English as English writes them, not the pinyin of a transcription.
+    QTest::newRow("pinyin of transcriptions") << int(English) << QStringLiteral("1")
+        << QStringLiteral("^(Ha'erbin|Huhehaote|Wulumuqi|Lasa|Qiqiha'er|Fushan|Taibei|Gaoxiong)$");
+    // Districts of a city are no cities.
+    QTest::newRow("districts") << int(English) << QStringLiteral("USA/NY")
+                               << QStringLiteral("^(Brooklyn|Bushwick|East Harlem|Manhattan)$");
+}
+
+// Whole classes of fault that readers found in the lists, checked over every name.
+void tst_LocList::faultClasses()
+{
+    QFETCH(int, file);
+    QFETCH(QString, country);
+    QFETCH(QString, pattern);
+    const QRegularExpression re(pattern);
+    QVERIFY(re.isValid());
+    QStringList found;
+    walk(list(File(file)), [&](const Place &p, const QStringList &path, int level) {
+        const QString where = path.join(QLatin1Char('/'));
+        if (level == 0 || !(country.isEmpty() || where.startsWith(country + QLatin1Char('/'))))
+            return;
+        if (re.match(p.name).hasMatch())
+            found << where + QLatin1Char(' ') + p.name;
+    });
+    QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1String("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_LocList)

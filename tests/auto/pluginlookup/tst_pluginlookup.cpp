@@ -51,6 +51,10 @@ void tst_PluginLookup::beforeAndAfterTheApplication()
         QCoreApplication app(argc, argv);
         QCOMPARE(clean(qtLibraryPath(QLibraryInfo::PluginsPath)),
                  clean(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")));
+        // And in the application's directory itself, where a Windows client's deployment puts
+        // the plugin folders (platforms\qwindows.dll).
+        QVERIFY(QCoreApplication::libraryPaths().contains(
+            clean(QCoreApplication::applicationDirPath())));
     }
     QVERIFY(QDir::setCurrent(previous));
 }

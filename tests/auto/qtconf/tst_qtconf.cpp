@@ -67,6 +67,11 @@ void tst_QtConf::qtTakesItsPathsFromIt()
              QDir::cleanPath(appDir + QStringLiteral("/qtwebengine")));
     QCOMPARE(QDir::cleanPath(qtLibraryPath(QLibraryInfo::BinariesPath)),
              QDir::cleanPath(appDir + QStringLiteral("/qtwebengine")));
+    // And every path the file leaves out, from Qt's defaults under that prefix: a client that
+    // loads Qt's own translations from QLibraryInfo looks for them beside itself.
+    QCOMPARE(QDir::cleanPath(qtLibraryPath(QLibraryInfo::TranslationsPath)),
+             QDir::cleanPath(appDir + QStringLiteral("/translations")));
+    QCOMPARE(QDir::cleanPath(qtLibraryPath(QLibraryInfo::DataPath)), QDir::cleanPath(appDir));
 }
 
 void tst_QtConf::blankPage()

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // applyTheme used as a careless or hostile client might: without an application object, with
 // only a QCoreApplication, off the GUI thread, and again from a slot of themeChanged(). Each is
-// refused with a warning, changes nothing and emits nothing.
+// refused with a warning, changes nothing and emits nothing. And the skin object deleted by the
+// client in the ways that compile: each is safe, and instance() makes a new object.
 
 #include "messagerecorder.h"
 #include "tavskin.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 #include <thread>
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void withoutGuiApplication();
     void offTheGuiThread();
     void againFromThemeChanged();
+    void deletedByTheClient_data();
+    void deletedByTheClient();
 };
 
 void tst_SkinMisuse::withoutGuiApplication_data()
@@ -86,6 +91,56 @@ void tst_SkinMisuse::againFromThemeChanged()
     QVERIFY(!app.styleSheet().isEmpty());
     QCOMPARE(recorder.texts(QtWarningMsg).filter(QStringLiteral("applyTheme")),
              QStringList {"applyTheme called while a theme is being applied: refused"});
+    app.setStyleSheet(QString());
+}
+
+void tst_SkinMisuse::deletedByTheClient_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleteLater()") << "deleteLater";
+    QTest::newRow("delete through a QObject pointer") << "QObject";
+    QTest::newRow("a parent that is deleted") << "parent";
+    QTest::newRow("deleteLater() from a slot of themeChanged()") << "deleteLater in slot";
+    QTest::newRow("deleted in a slot of themeChanged()") << "QObject in slot";
+}
+
+void tst_SkinMisuse::deletedByTheClient()
+{
+    QFETCH(QString, how);
+    QApplication app(argc, argv);
+    const QPointer<TavSkin> skin(TavSkin::instance());
+    if (how == QLatin1String("deleteLater")) {
+        skin->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else if (how == QLatin1String("QObject")) {
+        delete static_cast<QObject *>(skin.data());
+    } else if (how == QLatin1String("parent")) {
+        auto *widget = new QWidget;
+        skin->setParent(widget);
+        delete widget;
+    } else {
+        const bool later = how.startsWith(QLatin1String("deleteLater"));
+        connect(skin.data(), &TavSkin::themeChanged, skin.data(), [&skin, later] {
+            if (later)
+                skin->deleteLater();
+            else
+                delete static_cast<QObject *>(skin.data());
+        });
+        QVERIFY(skin->applyTheme(QStringLiteral("default"), false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(skin.isNull());
+
+    // A new object, as the first one was: no parent, and it applies the theme.
+    TavSkin *fresh = TavSkin::instance();
+    QVERIFY(fresh);
+    QCOMPARE(TavSkin::instance(), fresh);
+    QVERIFY(fresh->parent() == nullptr);
+    QSignalSpy changed(fresh, &TavSkin::themeChanged);
+    app.setStyleSheet(QString());
+    QVERIFY(fresh->applyTheme(QStringLiteral("default"), false));
+    QVERIFY(app.styleSheet().contains(QLatin1String("RecordUploadImage@2x.png")));
+    QCOMPARE(changed.count(), 1);
     app.setStyleSheet(QString());
 }
 
