@@ -198,6 +198,9 @@ QString card(const TavLook &look, const LookReport &report)
                                    drawn.sameAsNormal && i > 0
                                        ? QStringLiteral(" <span class=\"same\">(same as normal)</span>")
                                        : QString());
+        for (const QString &fault : report.faults.value(i))
+            caption += QStringLiteral("<div class=\"flag\">cut off or overlapping: %1</div>")
+                           .arg(escaped(fault));
         const QMap<QString, QString> idle = report.idle.value(i);
         for (const QString &selector : image.selectors) {
             search += QLatin1Char(' ') + selector;
@@ -264,7 +267,9 @@ QString legend()
                "cross stands in for each, at the size the declarations give (16 by 16 where they "
                "give none), with its file name on it where it is wide enough: "
                "%1 normal, %2 hover, %3 pressed, %4 disabled, %5 checked or selected, as the "
-               "words of the file name say. <span class=\"ground\" style=\"background: "
+               "words of the file name say. A smaller box shows a key number instead (a box too "
+               "small for that, a colour of its key's), which the legend under the picture "
+               "explains; no two pictures of one look share a key. <span class=\"ground\" style=\"background: "
                "repeating-conic-gradient(#dcdcdc 0 25%, #fff 0 50%) 0 0 / 16px 16px\"></span>"
                "White and grey squares show through where a look paints no ground of its own; a "
                "look whose text is light is drawn on <span class=\"ground\" style=\"background: "
