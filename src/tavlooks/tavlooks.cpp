@@ -690,14 +690,25 @@ TavLook screenLook(const QString &path, const QString &text)
     return list.looks().constFirst();
 }
 
-QString withoutSelector(const QString &text, const TavSelector &selector)
+namespace {
+
+// Where line @p line (from 1) of @p text starts, or -1.
+int lineStart(const QString &text, int line)
 {
     int start = 0;
-    for (int n = 1; n < selector.line && start >= 0; ++n) {
+    for (int n = 1; n < line && start >= 0; ++n) {
         start = text.indexOf(QLatin1Char('\n'), start);
         if (start >= 0)
             ++start;
     }
+    return start;
+}
+
+} // namespace
+
+QString withoutSelector(const QString &text, const TavSelector &selector)
+{
+    int start = lineStart(text, selector.line);
     const int brace = start < 0 ? -1 : text.indexOf(QLatin1Char('{'), start);
     if (brace < 0)
         return text;
@@ -812,12 +823,7 @@ QString mutated(const QString &declaration)
 // selector leaves its rule and a rule of its own follows that one, on the same line.
 QString withRuleOf(const QString &text, const TavSelector &selector, const QStringList &declarations)
 {
-    int start = 0;
-    for (int n = 1; n < selector.line && start >= 0; ++n) {
-        start = text.indexOf(QLatin1Char('\n'), start);
-        if (start >= 0)
-            ++start;
-    }
+    const int start = lineStart(text, selector.line);
     const int brace = start < 0 ? -1 : text.indexOf(QLatin1Char('{'), start);
     const int end = brace < 0 ? -1 : text.indexOf(QLatin1Char('}'), brace);
     if (end < 0)
