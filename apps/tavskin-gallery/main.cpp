@@ -159,6 +159,8 @@ struct LookReport
     QVector<Drawn> images;
     /// Selector text to the reason it changes nothing in a picture, per picture.
     QVector<QMap<QString, QString>> idle;
+    /// What each picture cuts off or draws over something else.
+    QVector<QStringList> faults;
 };
 
 QString declarationsHtml(const TavLook &look, const QString &selector, QString *search)
@@ -398,15 +400,15 @@ int main(int argc, char *argv[])
     timer.start();
     if (TavLooks::prepareApplication().isEmpty())
         std::fprintf(stderr, "warning: the library's fonts could not be registered\n");
-    TavStandIns standIns;
-    for (const TavNamedPicture &picture : TavLooks::pictures())
-        standIns.add(picture.path, picture.size);
     if (!TavSkin::instance()->applyTheme(QStringLiteral("default"), false)) {
         std::fprintf(stderr, "applyTheme failed\n");
         return 1;
     }
 
     QVector<TavLook> looks = TavLooks::all();
+    TavStandIns standIns;
+    for (const TavLooks::TavStandInPicture &picture : TavLooks::standInPictures(looks))
+        standIns.add(picture.path, picture.size, picture.key);
     const QStringList prefixes = parser.values(only);
     if (!prefixes.isEmpty()) {
         looks.erase(std::remove_if(looks.begin(), looks.end(),
@@ -428,6 +430,7 @@ int main(int argc, char *argv[])
 
     const QDir directory(parser.value(output));
     QHash<QString, LookReport> reports;
+    QStringList layoutFaults;
     int images = 0;
     int styleNames = 0;
     QStringList files;
@@ -449,11 +452,15 @@ int main(int argc, char *argv[])
         for (int i = 0; i < look.images.size(); ++i) {
             const QString file = directory.filePath(
                 folder + QLatin1Char('/') + look.images.at(i).fileName() + QStringLiteral(".png"));
-            const QImage picture = TavLooks::render(look, i);
+            QStringList faults;
+            const QImage picture = TavLooks::render(look, i, &faults);
+            for (const QString &fault : qAsConst(faults))
+                layoutFaults.append(QStringLiteral("%1 (%2): %3").arg(look.id, look.images.at(i).state, fault));
+            report.faults.append(faults);
             if (i == 0)
                 normal = picture;
             report.images.append({picture.size(), picture == normal});
-            report.idle.append(TavLooks::idleRules(look, i, picture));
+            report.idle.append(TavLooks::idleRules(look, i, picture, looks));
             if (!picture.save(file, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
                 return 1;
@@ -478,6 +485,11 @@ int main(int argc, char *argv[])
     out << counts << '\n'
         << "stand-in pictures: " << standIns.count() << '\n'
         << "drawn in " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
+    if (!layoutFaults.isEmpty()) {
+        out << "cut off or overlapping (" << layoutFaults.size() << "):\n";
+        for (const QString &fault : qAsConst(layoutFaults))
+            out << "  " << fault << '\n';
+    }
     if (!warnings.isEmpty()) {
         out << "Qt's warnings while drawing (" << warnings.size() << "):\n";
         for (const QString &warning : qAsConst(warnings))

@@ -83,18 +83,37 @@ QVector<TavLook> all(const QVector<TavTheme::ComposedSheet> &composed);
 /// Every picture that a carried stylesheet names, with the size a declaration gives it.
 QVector<TavNamedPicture> pictures();
 
+/// The stand-in of a picture: its path (":/..."), its size, and its key, a number that a box too
+/// small for the file's name shows instead.
+struct TavStandInPicture
+{
+    QString path;
+    QSize size;
+    int key = 0;
+};
+
+/// Every picture as pictures() gives it, with keys: no two pictures that one of @p looks names
+/// have the same key.
+QVector<TavStandInPicture> standInPictures(const QVector<TavLook> &looks);
+
 /// The look of a screen's sheet @p text read from @p path, as the gallery makes one for each
 /// per-screen file.
 TavLook screenLook(const QString &path, const QString &text);
 
 /// Draws picture @p image of @p look at a device pixel ratio of 1. Needs the application-wide
-/// stylesheet installed and the pictures standing in (TavStandIns).
-QImage render(const TavLook &look, int image);
+/// stylesheet installed and the pictures standing in (TavStandIns). Names in @p faults what the
+/// picture cuts off or draws over something else (text cut by its widget, widgets over each other
+/// or cut by their parent, pop-ups over each other); the stock widgets show their quirks as they
+/// are and report none.
+QImage render(const TavLook &look, int image, QStringList *faults = nullptr);
 
 /// The rules of picture @p image of @p look that change none of its pixels (@p drawn, as render()
 /// draws it): each selector is taken out of the sheet in turn and the picture drawn again. Maps
-/// each such selector to the reason where it is known, or an empty string.
-QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn);
+/// each such selector to the reason, found by drawing it again with its values changed and with
+/// a conspicuous ground added, and by the other rules that style the same widget (of the look, and
+/// of the application-wide sheets among @p looks).
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn,
+                                 const QVector<TavLook> &looks = {});
 
 /// @p text without the selector @p selector (its rule goes when it was the rule's only one).
 QString withoutSelector(const QString &text, const TavSelector &selector);

@@ -2,6 +2,7 @@
 #include "tavlook.h"
 
 #include "tavlooktree_p.h"
+#include "tavstandins.h"
 
 #include <tavthemeengine_p.h>
 
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -636,6 +638,51 @@ QVector<TavNamedPicture> pictures()
     return result;
 }
 
+QVector<TavStandInPicture> standInPictures(const QVector<TavLook> &looks)
+{
+    QVector<TavStandInPicture> result;
+    QHash<QString, int> index;
+    for (const TavNamedPicture &picture : pictures()) {
+        index.insert(tavResourcePath(picture.path), result.size());
+        result.append({tavResourcePath(picture.path), picture.size, 0});
+    }
+    const auto needsKey = [&result](int i) {
+        return TavStandIns::nameOnBox(result.at(i).path, result.at(i).size).isEmpty();
+    };
+    // The pictures too small for their names that each look names together.
+    QVector<QSet<int>> together(result.size());
+    for (const TavLook &look : looks) {
+        QSet<int> named;
+        for (const TavSelector &selector : look.selectors) {
+            for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
+                const int i = index.value(tavResourcePath(picture.path), -1);
+                if (i >= 0 && needsKey(i))
+                    named.insert(i);
+            }
+        }
+        for (int i : qAsConst(named))
+            together[i] += named;
+    }
+    // The smallest key that no picture named with it has, in the order of the paths: the keys do
+    // not depend on the order of the rules.
+    QVector<int> order(result.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&result](int a, int b) { return result.at(a).path < result.at(b).path; });
+    for (int i : qAsConst(order)) {
+        if (!needsKey(i) || together.at(i).isEmpty())
+            continue;
+        QSet<int> used;
+        for (int other : together.at(i))
+            used.insert(result.at(other).key);
+        int key = 1;
+        while (used.contains(key))
+            ++key;
+        result[i].key = key;
+    }
+    return result;
+}
+
 TavLook screenLook(const QString &path, const QString &text)
 {
     LookList list;
@@ -672,16 +719,21 @@ QString withoutSelector(const QString &text, const TavSelector &selector)
     }
     if (!found)
         return text;
+    // What goes keeps its line breaks, so that the lines of the rules after it stay theirs.
+    const auto breaks = [&text](int from, int to) {
+        return QString(int(QStringView(text).mid(from, to - from).count(QLatin1Char('\n'))),
+                       QLatin1Char('\n'));
+    };
     if (!kept.isEmpty())
-        return text.left(start) + QLatin1Char('\n') + kept.join(QStringLiteral(",\n"))
+        return text.left(start) + kept.join(QStringLiteral(", ")) + breaks(start, brace)
             + QLatin1Char(' ') + text.mid(brace);
     const int end = text.indexOf(QLatin1Char('}'), brace);
-    return text.left(start) + text.mid(end < 0 ? text.size() : end + 1);
+    const int stop = end < 0 ? int(text.size()) : end + 1;
+    return text.left(start) + breaks(start, stop) + text.mid(stop);
 }
 
 namespace {
 
-// Why a rule changes nothing, where Qt's engine is known to pass it by.
 QStringList writtenDeclarations(const TavLook &look, const TavSelector &selector)
 {
     QStringList texts;
@@ -690,24 +742,180 @@ QStringList writtenDeclarations(const TavLook &look, const TavSelector &selector
     return texts;
 }
 
-QString idleReason(const TavLook &look, const TavSelector &selector, const QStringList &shown)
+QString propertyOf(const QString &declaration)
 {
+    return declaration.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+}
+
+QStringList propertiesOf(const QStringList &declarations)
+{
+    QStringList properties;
+    for (const QString &declaration : declarations) {
+        const QString property = propertyOf(declaration);
+        if (!properties.contains(property))
+            properties.append(property);
+    }
+    return properties;
+}
+
+QString where(const TavLook &look, const TavSelector &selector)
+{
+    return QStringLiteral("%1:%2").arg(QFileInfo(look.file).fileName()).arg(selector.line);
+}
+
+// A declaration with a value that draws otherwise wherever the property shows: a colour for a
+// colour, a border for a border, another picture, another length. Empty where none is known.
+QString mutated(const QString &declaration)
+{
+    const QString property = propertyOf(declaration);
+    const QString value = declaration.section(QLatin1Char(':'), 1).trimmed().toLower();
+    const QString colour = value.contains(QLatin1String("ff00ff")) ? QStringLiteral("#00FF00")
+                                                                     : QStringLiteral("#FF00FF");
+    const auto is = [&property](std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(),
+                           [&property](const char *name) { return property == QLatin1String(name); });
+    };
+    QString to;
+    if (property.endsWith(QLatin1String("color")) || is({"background", "selection-background-color"}))
+        to = colour;
+    else if (is({"border", "border-top", "border-right", "border-bottom", "border-left", "outline"}))
+        to = QStringLiteral("3px solid ") + colour;
+    else if (property.endsWith(QLatin1String("radius")))
+        to = value.startsWith(QLatin1Char('0')) ? QStringLiteral("9px") : QStringLiteral("0px");
+    else if (property.startsWith(QLatin1String("border")) && property.endsWith(QLatin1String("width")))
+        to = QStringLiteral("3px");
+    else if (property.startsWith(QLatin1String("border")) && property.endsWith(QLatin1String("style")))
+        to = value == QLatin1String("dashed") ? QStringLiteral("dotted") : QStringLiteral("dashed");
+    else if (is({"image", "border-image", "background-image"}))
+        to = QStringLiteral("url(%1)%2")
+                 .arg(TavStandIns::probePath(),
+                      property == QLatin1String("border-image") ? QStringLiteral(" 2 2 2 2")
+                                                                : QString());
+    else if (is({"width", "height", "min-width", "min-height", "max-width", "max-height",
+                 "margin", "margin-top", "margin-right", "margin-bottom", "margin-left", "padding",
+                 "padding-top", "padding-right", "padding-bottom", "padding-left", "left", "right",
+                 "top", "bottom", "spacing"}))
+        to = value.startsWith(QLatin1String("9px")) ? QStringLiteral("17px") : QStringLiteral("9px");
+    else if (property == QLatin1String("font-size"))
+        to = value.startsWith(QLatin1String("22")) ? QStringLiteral("9px") : QStringLiteral("22px");
+    else if (property == QLatin1String("font-weight"))
+        to = value == QLatin1String("900") || value == QLatin1String("bold") ? QStringLiteral("300")
+                                                                             : QStringLiteral("900");
+    else if (property == QLatin1String("font"))
+        to = QStringLiteral("italic 900 22px \"Noto Sans\"");
+    else if (is({"text-align", "alignment", "subcontrol-position"}))
+        to = value.contains(QLatin1String("right")) ? QStringLiteral("left") : QStringLiteral("right");
+    return to.isEmpty() ? QString() : property + QStringLiteral(": ") + to;
+}
+
+// @p text with the rule of @p selector given @p declarations instead, in the same place: the
+// selector leaves its rule and a rule of its own follows that one, on the same line.
+QString withRuleOf(const QString &text, const TavSelector &selector, const QStringList &declarations)
+{
+    int start = 0;
+    for (int n = 1; n < selector.line && start >= 0; ++n) {
+        start = text.indexOf(QLatin1Char('\n'), start);
+        if (start >= 0)
+            ++start;
+    }
+    const int brace = start < 0 ? -1 : text.indexOf(QLatin1Char('{'), start);
+    const int end = brace < 0 ? -1 : text.indexOf(QLatin1Char('}'), brace);
+    if (end < 0)
+        return text;
+    const QString rule = QStringLiteral(" %1 { %2; }").arg(selector.text, declarations.join(QStringLiteral("; ")));
+    return withoutSelector(text.left(end + 1) + rule + text.mid(end + 1), selector);
+}
+
+// Another selector that styles the same widget and part in a picture and sets a property that
+// the rule sets: of the same rule, of the look's sheet, or the same selector in another
+// application-wide sheet.
+struct Rival
+{
+    const TavLook *owner;
+    TavSelector selector;
+    /// It sets each of the rule's properties to the same value.
+    bool same = false;
+    bool sameRule = false;
+};
+
+// Declarations compared as Qt reads them: blanks and quotes aside.
+QString normalised(const QString &declaration)
+{
+    QString text = declaration.toLower();
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('"'));
+    text.remove(QLatin1Char('\''));
+    return text;
+}
+
+QVector<Rival> rivalsOf(const TavLook &look, const TavLookTree &tree, int image, int index,
+                        const QStringList &declarations, const QVector<TavLook> &looks)
+{
+    const QStringList properties = propertiesOf(declarations);
+    const TavSelector &selector = look.selectors.at(index);
+    const QString part = selector.parts.isEmpty() ? QString() : selector.parts.constLast().subControl;
+    QVector<Rival> rivals;
+    const auto consider = [&](const TavLook &owner, const TavSelector &other) {
+        const QStringList theirs = writtenDeclarations(owner, other);
+        const QStringList shared = propertiesOf(theirs);
+        if (std::none_of(properties.cbegin(), properties.cend(),
+                         [&shared](const QString &p) { return shared.contains(p); }))
+            return;
+        QStringList normalisedTheirs;
+        for (const QString &declaration : theirs)
+            normalisedTheirs.append(normalised(declaration));
+        Rival rival {&owner, other, true, &owner == &look && other.line == selector.line};
+        for (const QString &declaration : declarations)
+            rival.same &= normalisedTheirs.contains(normalised(declaration));
+        rivals.append(rival);
+    };
+    const int node = tree.styledNode(index);
+    for (int i = 0; i < look.selectors.size(); ++i) {
+        const TavSelector &other = look.selectors.at(i);
+        if (i != index && node >= 0 && tree.styledNode(i) == node && tree.matchesIn(i, image)
+            && other.text != selector.text
+            && (other.parts.isEmpty() ? QString() : other.parts.constLast().subControl) == part)
+            consider(look, other);
+    }
+    for (const TavLook &other : looks) {
+        if (other.kind == TavLook::Screen || other.kind == TavLook::Stock
+            || !other.screenSheet.isEmpty() || other.file == look.file)
+            continue;
+        for (const TavSelector &candidate : other.selectors) {
+            if (candidate.text == selector.text)
+                consider(other, candidate);
+        }
+    }
+    // Those of the same rule first, then those that set the same values.
+    std::stable_sort(rivals.begin(), rivals.end(), [](const Rival &a, const Rival &b) {
+        return std::make_pair(!a.sameRule, !a.same) < std::make_pair(!b.sameRule, !b.same);
+    });
+    return rivals;
+}
+
+QString describe(const Rival &rival)
+{
+    return QStringLiteral("%1 (%2%3)")
+        .arg(rival.selector.text, where(*rival.owner, rival.selector),
+             rival.sameRule ? QStringLiteral(", the same rule") : QString());
+}
+
+// Sheet texts changed for a picture: the look's own, or an application-wide one, by the look it
+// belongs to.
+using Edits = QVector<QPair<const TavLook *, QString>>;
+
+// Why the rule of @p index changes no pixel of picture @p image, as Qt's engine shows: drawn with
+// its values changed, with another rule that styles the same widget taken out, and with a
+// conspicuous ground added. @p redraw draws the picture from changed sheets.
+QString idleReason(const TavLook &look, const TavLookTree &tree, int image, int index,
+                   const QImage &drawn, const std::function<QImage(const Edits &)> &redraw,
+                   const QVector<TavLook> &looks)
+{
+    const TavSelector &selector = look.selectors.at(index);
     const TavSelectorPart last = selector.parts.value(selector.parts.size() - 1);
     const QStringList declarations = writtenDeclarations(look, selector);
-    for (const TavSelector &other : look.selectors) {
-        if (other.text != selector.text && shown.contains(other.text)
-            && writtenDeclarations(look, other) == declarations)
-            return QStringLiteral("it sets what %1, which this picture also shows, sets").arg(other.text);
-    }
-    // Values that a widget draws without them.
-    static const QRegularExpression neutral(QStringLiteral(
-        "^(border(-\\w+)?: (none|0(px)?)|background(-color)?: (transparent|none)|outline: "
-        "(none|0(px)?)|(padding|margin)(-\\w+)?: 0(px)?|border-image: none|image: none)$"));
-    if (!declarations.isEmpty()
-        && std::all_of(declarations.cbegin(), declarations.cend(),
-                       [](const QString &d) { return neutral.match(d.toLower()).hasMatch(); }))
-        return QStringLiteral("its values (%1) are what the widget draws without it here")
-            .arg(declarations.join(QStringLiteral("; ")));
+    const QStringList properties = propertiesOf(declarations);
+    const QString own = look.screenSheet.isEmpty() ? look.text : look.screenSheet;
     if (last.subControl == QLatin1String("item") && last.className == QLatin1String("QComboBox")
         && std::any_of(look.selectors.cbegin(), look.selectors.cend(), [](const TavSelector &s) {
                return s.parts.size() > 1 && s.parts.constLast().subControl == QLatin1String("item")
@@ -718,65 +926,135 @@ QString idleReason(const TavLook &look, const TavSelector &selector, const QStri
             "delegate; the sheet's \"QComboBox QAbstractItemView::item\" rules need a "
             "QStyledItemDelegate on the combo box, which the sample sets as the client must, and "
             "then the list's rules draw the items instead");
+    if (!properties.isEmpty()
+        && std::all_of(properties.cbegin(), properties.cend(), [](const QString &p) {
+               return p.startsWith(QLatin1String("qproperty-"));
+           }))
+        return QStringLiteral("it sets only properties of the client's own class (%1); the Qt "
+                              "widget that stands in for it has none")
+            .arg(properties.join(QStringLiteral(", ")));
+
+    QStringList changed;
+    for (const QString &declaration : declarations) {
+        const QString other = mutated(declaration);
+        changed.append(other.isEmpty() ? declaration : other);
+    }
+    const QString withChanged = withRuleOf(own, selector, changed);
+    const QVector<Rival> rivals = rivalsOf(look, tree, image, index, declarations, looks);
+    if (changed != declarations && redraw({{&look, withChanged}}) != drawn) {
+        // What it sets shows: the picture has those values without it.
+        for (const Rival &rival : rivals) {
+            if (rival.same)
+                return QStringLiteral("%1, which styles the same widget here, sets the same")
+                    .arg(describe(rival));
+        }
+        return QStringLiteral("what it sets (%1) is what the widget shows without it: Qt's own "
+                              "value, or the ground behind")
+            .arg(declarations.join(QStringLiteral("; ")));
+    }
+    // A rival whose values Qt draws instead: without it, the changed values show.
+    for (int i = 0; i < qMin(int(rivals.size()), 4); ++i) {
+        const Rival &rival = rivals.at(i);
+        const auto without = [&](const QString &sheet) {
+            if (rival.owner == &look)
+                return Edits {{&look, withoutSelector(sheet, rival.selector)}};
+            return Edits {{&look, sheet},
+                          {rival.owner, withoutSelector(rival.owner->text, rival.selector)}};
+        };
+        if (changed != declarations && redraw(without(withChanged)) != redraw(without(own)))
+            return QStringLiteral("%1, which styles the same widget here, sets %2, and Qt draws "
+                                  "its values")
+                .arg(describe(rival),
+                     rival.same ? QStringLiteral("the same") : QStringLiteral("it too"));
+    }
+    // A part that Qt makes inside a container and styles while the container is being made.
     for (int i = 0; i + 1 < selector.parts.size(); ++i) {
         const TavSelectorPart &ancestor = selector.parts.at(i);
-        if (!ancestor.equals.isEmpty() && (last.className == QLatin1String("QScrollBar")
-                                           || last.className == QLatin1String("QAbstractItemView")))
+        const bool clientClass = !ancestor.className.isEmpty() && !tavIsQtClass(ancestor.className);
+        if ((!ancestor.equals.isEmpty() || clientClass)
+            && (last.className == QLatin1String("QScrollBar")
+                || last.className == QLatin1String("QAbstractItemView")))
             return QStringLiteral(
-                "the widget Qt makes inside (a scroll bar, a list) takes its style when it is "
-                "made, before the client sets the property the selector tests on its container, "
-                "and Qt does not style it again when a parent's property changes: the rule draws "
-                "only when the container is made without a parent and given the property before "
-                "it is shown (code generated from .ui files makes it with its parent)");
+                "the widget Qt makes inside %1 (a scroll bar, a list) takes its style while %1 is "
+                "made, before it is of the client's class and before the client sets the "
+                "properties the selector tests, and Qt does not style it again when they change: "
+                "the rule draws only when %1 is made without a parent and then given its parent "
+                "and properties, or a stylesheet set afterwards styles it again (code generated "
+                "from .ui files makes it with its parent)")
+                .arg(ancestor.text());
     }
-    return QString();
+    const QStringList conspicuous
+        = declarations + QStringList {QStringLiteral("background: #FF00FF"),
+                                      QStringLiteral("border: 3px solid #00FF00")};
+    if (redraw({{&look, withRuleOf(own, selector, conspicuous)}}) != drawn)
+        return QStringLiteral("the selector reaches the widget, which draws none of what the rule "
+                              "sets (%1) there")
+            .arg(properties.join(QStringLiteral(", ")));
+    return QStringLiteral("nothing it reaches shows in this picture: Qt does not draw the "
+                          "widget, state or part it names here, or draws it under other widgets");
 }
 
 } // namespace
 
-QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn)
+QMap<QString, QString> idleRules(const TavLook &look, int image, const QImage &drawn,
+                                 const QVector<TavLook> &looks)
 {
     QMap<QString, QString> idle;
     if (look.kind == TavLook::Stock || image < 0 || image >= look.images.size())
         return idle;
     const bool onScreen = !look.screenSheet.isEmpty();
     const QString installed = qApp->styleSheet();
-    const int at = onScreen ? -1 : installed.indexOf(look.text);
-    if (!onScreen && at < 0)
+    if (!onScreen && !installed.contains(look.text))
         return idle;
+    const TavLookTree tree(look);
+    const auto redraw = [&](const Edits &edits) {
+        QString screen = look.screenSheet;
+        // The application-wide sheets changed, the later first.
+        QVector<QPair<int, const Edits::value_type *>> spliced;
+        for (const auto &edit : edits) {
+            if (edit.first == &look && onScreen)
+                screen = edit.second;
+            else if (installed.contains(edit.first->text))
+                spliced.append({int(installed.indexOf(edit.first->text)), &edit});
+        }
+        std::sort(spliced.begin(), spliced.end(),
+                  [](const auto &a, const auto &b) { return a.first > b.first; });
+        QString sheet = installed;
+        for (const auto &at : qAsConst(spliced))
+            sheet = sheet.left(at.first) + at.second->second
+                + sheet.mid(at.first + at.second->first->text.size());
+        if (!spliced.isEmpty())
+            qApp->setStyleSheet(sheet);
+        const QImage redrawn = tree.render(image, screen);
+        if (!spliced.isEmpty())
+            qApp->setStyleSheet(installed);
+        return redrawn;
+    };
+    const QString own = onScreen ? look.screenSheet : look.text;
     for (const QString &text : look.images.at(image).selectors) {
         const auto selector
             = std::find_if(look.selectors.cbegin(), look.selectors.cend(),
                            [&text](const TavSelector &s) { return s.text == text; });
         if (selector == look.selectors.cend())
             continue;
-        TavLook changed = look;
-        QString sheet = onScreen ? look.screenSheet : look.text;
+        QString sheet = own;
         for (auto it = selector; it != look.selectors.cend(); ++it) {
             if (it->text == text)
                 sheet = withoutSelector(sheet, *it);
         }
-        QImage redrawn;
-        if (onScreen) {
-            changed.screenSheet = sheet;
-            redrawn = render(changed, image);
-        } else {
-            qApp->setStyleSheet(installed.left(at) + sheet + installed.mid(at + look.text.size()));
-            redrawn = render(look, image);
-            qApp->setStyleSheet(installed);
-        }
-        if (redrawn == drawn)
-            idle.insert(text, idleReason(look, *selector, look.images.at(image).selectors));
+        if (redraw({{&look, sheet}}) == drawn)
+            idle.insert(text, idleReason(look, tree, image, int(selector - look.selectors.cbegin()),
+                                         drawn, redraw, looks));
     }
     return idle;
 }
 
-QImage render(const TavLook &look, int image)
+QImage render(const TavLook &look, int image, QStringList *faults)
 {
     if (look.kind == TavLook::Stock)
         return renderStock(look, image);
     const TavLookTree tree(look);
-    return tree.render(image, look.screenSheet);
+    return tree.render(image, look.screenSheet, faults);
 }
 
 } // namespace TavLooks

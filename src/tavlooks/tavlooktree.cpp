@@ -82,9 +82,14 @@ QString stateLabel(const QSet<QString> &states)
     return names.isEmpty() ? QStringLiteral("normal") : names.join(QStringLiteral(" + "));
 }
 
+// The height of the picture that a widget's own rules draw in its middle, below its caption or the
+// widgets it holds.
+const char *const PictureRoom = "tavPictureRoom";
+
 // A widget of the tree: a Qt class, or a class of the client above one (the engine reads the
-// class names from the meta-object), painting its name where it has no content of its own.
-template<class Base> class LookWidget : public Base
+// class names from the meta-object). It asks for room for its caption and for the widgets it
+// holds, which the size hints of labels, buttons and inputs leave out.
+template<class Base> class LookWidget : public Base, public TavLookCaption
 {
 public:
     LookWidget(const QMetaObject *meta, QWidget *parent)
@@ -94,40 +99,67 @@ public:
     }
     const QMetaObject *metaObject() const override { return m_meta; }
 
-    void setCaption(const QString &caption, bool centred)
+    QSize sizeHint() const override { return withContent(Base::sizeHint(), false); }
+    QSize minimumSizeHint() const override { return withContent(Base::minimumSizeHint(), true); }
+    bool hasHeightForWidth() const override
     {
-        m_caption = caption;
-        m_centred = centred;
+        return this->layout() ? this->layout()->hasHeightForWidth() : Base::hasHeightForWidth();
+    }
+    int heightForWidth(int width) const override
+    {
+        return this->layout() ? this->layout()->totalHeightForWidth(width)
+                              : Base::heightForWidth(width);
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         Base::paintEvent(event);
-        if (m_caption.isEmpty())
+        if (caption().isEmpty())
             return;
         QPainter painter(this);
         painter.setPen(this->palette().color(this->foregroundRole()));
         painter.setFont(this->font());
-        const QRect area = this->contentsRect().adjusted(6, 3, -6, -3);
-        painter.drawText(area, (m_centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop),
-                         m_caption);
+        painter.drawText(captionArea(), centred() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop,
+                         caption());
     }
 
 private:
+    QRect captionArea() const { return this->contentsRect().adjusted(6, 3, -6, -3); }
+
+    QSize withContent(QSize size, bool minimum) const
+    {
+        if (const QLayout *layout = this->layout())
+            size = size.expandedTo(minimum ? layout->totalMinimumSize() : layout->totalSizeHint());
+        if (!caption().isEmpty()) {
+            const QFontMetrics metrics(this->font());
+            const QSize around = this->size() - captionArea().size();
+            size = size.expandedTo(
+                QSize(metrics.horizontalAdvance(caption()), metrics.height()) + around);
+            // A picture in the middle, below the caption at the top.
+            const int picture = this->property(PictureRoom).toInt();
+            if (picture > 0 && !centred() && !this->layout())
+                size.setHeight(qMax(size.height(),
+                                    2 * (metrics.height() + around.height()) + picture + 4));
+        }
+        return size;
+    }
+
     const QMetaObject *m_meta;
-    QString m_caption;
-    bool m_centred = false;
 };
 
+QString captionOf(QWidget *widget)
+{
+    const TavLookCaption *caption = tavLookCaption(widget);
+    return caption ? caption->caption() : QString();
+}
+
+// Plain widgets paint their name; Qt's others show their own content.
 void setCaption(QWidget *widget, const QString &caption, bool centred)
 {
-    if (auto *plain = dynamic_cast<LookWidget<QWidget> *>(widget))
-        plain->setCaption(caption, centred);
-    else if (auto *frame = dynamic_cast<LookWidget<QFrame> *>(widget))
-        frame->setCaption(caption, centred);
-    else if (auto *dialog = dynamic_cast<LookWidget<QDialog> *>(widget))
-        dialog->setCaption(caption, centred);
+    if (dynamic_cast<LookWidget<QWidget> *>(widget) || dynamic_cast<LookWidget<QFrame> *>(widget)
+        || dynamic_cast<LookWidget<QDialog> *>(widget))
+        tavLookCaption(widget)->setCaption(caption, centred);
 }
 
 struct QtClass
@@ -286,6 +318,24 @@ QString classFromSubControls(const QSet<QString> &subControls)
     return QString();
 }
 
+// Whether class @p derived (a Qt class, or the client's by its name) derives from the Qt class
+// @p base; a client class derives from none of the client's.
+bool derivesFrom(const QString &derived, const QString &base)
+{
+    if (derived == base)
+        return false;
+    const QString type = isQtClass(derived) ? concreteClass(derived) : classFromName(derived, true);
+    return isQtClass(base) && !type.isEmpty()
+        && ((!isQtClass(derived) && type == concreteClass(base))
+            || inherits(type, base.toLatin1().constData()));
+}
+
+// Whether one widget can be of both classes: one is empty, or one derives from the other.
+bool compatibleClasses(const QString &a, const QString &b)
+{
+    return a.isEmpty() || b.isEmpty() || a == b || derivesFrom(a, b) || derivesFrom(b, a);
+}
+
 bool isButton(const QString &type)
 {
     return inherits(type, "QAbstractButton");
@@ -316,16 +366,19 @@ bool isScrollArea(const QString &type)
     return inherits(type, "QAbstractScrollArea");
 }
 
-// Lays its widgets out in rows, as wide as they ask to be, wrapping before a given width: a
-// tree of any shape stays in view without a layout written for it.
+// Lays its widgets out in rows, as wide as they ask to be, wrapping before a given width or the
+// widest its widget may be: a tree of any shape stays in view without a layout written for it.
+// Its margins leave room for its widget's caption and for a check box's indicator, and give way
+// where the sheet makes the widget too small for them.
 class FlowLayout : public QLayout
 {
 public:
-    FlowLayout(QWidget *parent, int wrapWidth, const QMargins &margins)
+    FlowLayout(QWidget *parent, int wrapWidth, int margin)
         : QLayout(parent)
         , m_wrapWidth(wrapWidth)
+        , m_margin(margin)
     {
-        setContentsMargins(margins);
+        setContentsMargins(QMargins());
         setSpacing(8);
     }
     ~FlowLayout() override
@@ -342,8 +395,14 @@ public:
         return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
     }
     Qt::Orientations expandingDirections() const override { return {}; }
-    QSize sizeHint() const override { return arrange(QRect(0, 0, m_wrapWidth, 0), false); }
+    QSize sizeHint() const override { return arrange(QRect(0, 0, wrapWidth(), 0), false); }
     QSize minimumSize() const override { return sizeHint(); }
+    // Narrower than it asks to be, it wraps into more rows.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return arrange(QRect(0, 0, width, 0), false).height();
+    }
     void setGeometry(const QRect &rect) override
     {
         QLayout::setGeometry(rect);
@@ -356,14 +415,59 @@ private:
         QSize size = item->sizeHint().expandedTo(item->minimumSize());
         if (!size.isValid())
             size = QSize(120, 40);
-        return size.boundedTo(QSize(width, 360)).expandedTo(QSize(1, 1));
+        if (size.width() > width) {
+            size.setWidth(width);
+            if (item->hasHeightForWidth())
+                size.setHeight(qMax(size.height(), item->heightForWidth(width)));
+        }
+        return size.expandedTo(QSize(1, 1));
+    }
+
+    int wrapWidth() const
+    {
+        const QWidget *owner = parentWidget();
+        return owner ? qMin(m_wrapWidth, owner->maximumWidth()) : m_wrapWidth;
+    }
+
+    QMargins margins() const
+    {
+        QWidget *owner = parentWidget();
+        QMargins margins(m_margin, m_margin, m_margin, m_margin);
+        if (!owner)
+            return margins;
+        if (!captionOf(owner).isEmpty())
+            margins.setTop(QFontMetrics(owner->font()).height() + 8);
+        if (qobject_cast<QCheckBox *>(owner) || qobject_cast<QRadioButton *>(owner)) {
+            const bool check = qobject_cast<QCheckBox *>(owner);
+            const auto option = check
+                ? tavStyleOption<QCheckBox, QStyleOptionButton>(static_cast<QCheckBox *>(owner))
+                : tavStyleOption<QRadioButton, QStyleOptionButton>(
+                    static_cast<QRadioButton *>(owner));
+            const QRect contents = owner->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+                owner);
+            margins.setLeft(qMax(margins.left(), contents.left() + 2));
+        }
+        // A widget that the sheet keeps small holds its widgets without margins.
+        QSize largest(0, 0);
+        for (QLayoutItem *item : m_items)
+            largest = largest.expandedTo(item->sizeHint());
+        if (largest.width() + margins.left() + margins.right() > owner->maximumWidth()) {
+            margins.setLeft(0);
+            margins.setRight(0);
+        }
+        if (largest.height() + margins.top() + margins.bottom() > owner->maximumHeight()) {
+            margins.setTop(0);
+            margins.setBottom(0);
+        }
+        return margins;
     }
 
     QSize arrange(const QRect &rect, bool place) const
     {
-        const QMargins margins = contentsMargins();
+        const QMargins margins = this->margins();
         const int left = rect.x() + margins.left();
-        const int right = rect.x() + qMax(rect.width(), m_wrapWidth) - margins.right();
+        const int right = rect.x() + rect.width() - margins.right();
         int x = left;
         int y = rect.y() + margins.top();
         int rowHeight = 0;
@@ -371,7 +475,7 @@ private:
         for (QLayoutItem *item : m_items) {
             if (item->isEmpty())
                 continue;
-            const QSize size = itemSize(item, right - left);
+            const QSize size = itemSize(item, qMax(1, right - left));
             if (x > left && x + size.width() > right) {
                 x = left;
                 y += rowHeight + spacing();
@@ -383,11 +487,16 @@ private:
             widest = qMax(widest, x - spacing() - rect.x());
             rowHeight = qMax(rowHeight, size.height());
         }
-        return QSize(widest + margins.right(), y + rowHeight + margins.bottom() - rect.y());
+        int height = y + rowHeight + margins.bottom() - rect.y();
+        // A widget whose rules draw a picture has it in the middle: below its widgets.
+        if (const int picture = parentWidget() ? parentWidget()->property(PictureRoom).toInt() : 0)
+            height = qMax(height, 2 * (y + rowHeight - rect.y()) + picture + 8);
+        return QSize(widest + margins.right(), height);
     }
 
     QVector<QLayoutItem *> m_items;
     int m_wrapWidth;
+    int m_margin;
 };
 
 // What shows through where a look draws no ground: white and grey squares, so that white,
@@ -565,6 +674,64 @@ QString fileNameOf(const QString &text)
     return name;
 }
 
+// The pixels of a length ("22px", "4"), or 0.
+int pixelsOf(const QCss::Value &value)
+{
+    QString text = value.toString().trimmed().toLower();
+    if (text.endsWith(QLatin1String("px")))
+        text.chop(2);
+    bool ok = false;
+    const double pixels = text.toDouble(&ok);
+    return ok ? qMax(0, qRound(pixels)) : 0;
+}
+
+// What a normal-state declaration says of a widget's box: a border or ground that shows, and the
+// room its corners' radii need (a 22-pixel radius wants a widget 44 pixels high).
+void addBox(TavLookNode *node, const QCss::Declaration &declaration)
+{
+    const QString property = declaration.d->property.toLower();
+    const QVector<QCss::Value> &values = declaration.d->values;
+    if (property.endsWith(QLatin1String("radius"))) {
+        // Top-left, top-right, bottom-right, bottom-left.
+        int corners[4] = {0, 0, 0, 0};
+        if (property == QLatin1String("border-radius")) {
+            const int first = values.isEmpty() ? 0 : pixelsOf(values.constFirst());
+            for (int i = 0; i < 4; ++i)
+                corners[i] = i < values.size() ? pixelsOf(values.at(i)) : first;
+        } else {
+            static const QStringList names = {
+                QStringLiteral("border-top-left-radius"), QStringLiteral("border-top-right-radius"),
+                QStringLiteral("border-bottom-right-radius"),
+                QStringLiteral("border-bottom-left-radius")};
+            const int corner = names.indexOf(property);
+            if (corner < 0 || values.isEmpty())
+                return;
+            corners[corner] = pixelsOf(values.constFirst());
+        }
+        node->radii = {qMax(node->radii.value(0), corners[0]), qMax(node->radii.value(1), corners[1]),
+                       qMax(node->radii.value(2), corners[2]), qMax(node->radii.value(3), corners[3])};
+        return;
+    }
+    if (property == QLatin1String("background") || property == QLatin1String("background-color")) {
+        const QColor ground = colourOfBrush(declaration.brushValue());
+        if (!ground.isValid() || ground.alpha() > 0)
+            node->boxed = true;
+        return;
+    }
+    if (!property.startsWith(QLatin1String("border")) || property.contains(QLatin1String("image"))
+        || property.contains(QLatin1String("color")) || property.contains(QLatin1String("style")))
+        return;
+    for (const QCss::Value &value : values) {
+        const QString text = value.toString().toLower();
+        if (text == QLatin1String("none") || text == QLatin1String("transparent")
+            || text == QLatin1String("hidden"))
+            return;
+    }
+    if (std::any_of(values.cbegin(), values.cend(),
+                    [](const QCss::Value &value) { return pixelsOf(value) > 0; }))
+        node->boxed = true;
+}
+
 } // namespace
 
 QString TavLookImage::fileName() const
@@ -621,7 +788,8 @@ TavLookTree::TavLookTree(const TavLook &look)
                     node.content.insert(QStringLiteral("text"));
                 if (property.startsWith(QLatin1String("qproperty-")))
                     declaredProperties.append(qMakePair(parts.constLast().node, property.mid(10)));
-                // The colours of the normal state, which decide the ground it is drawn on.
+                // The colours of the normal state, which decide the ground it is drawn on, and
+                // its box.
                 if (!parts.constLast().part.states.isEmpty())
                     continue;
                 if (property == QLatin1String("color"))
@@ -629,21 +797,37 @@ TavLookTree::TavLookTree(const TavLook &look)
                 else if (property == QLatin1String("background")
                          || property == QLatin1String("background-color"))
                     node.groundColour = colourOfBrush(declaration.brushValue());
+                addBox(&node, declaration);
+            }
+            // A ground picture in the middle, not repeated, stands where a caption would.
+            bool centredGround = false;
+            for (const QCss::Declaration &declaration : selector.declarations) {
+                if (declaration.d->property.startsWith(QLatin1String("background"))) {
+                    for (const QCss::Value &value : declaration.d->values)
+                        centredGround |= value.toString().toLower() == QLatin1String("center");
+                }
             }
             for (const TavNamedPicture &picture : tavPicturesOf(selector.declarations)) {
-                if (picture.property == QLatin1String("image") && !picture.path.isEmpty()) {
+                if (picture.path.isEmpty())
+                    continue;
+                if (picture.property == QLatin1String("image"))
                     node.content.insert(QStringLiteral("picture"));
-                    if (!node.pictureSize.isValid())
-                        node.pictureSize
-                            = picture.size.isValid() ? picture.size : TavStandIns::defaultSize();
-                }
+                else if (centredGround && picture.property.startsWith(QLatin1String("background")))
+                    node.content.insert(QStringLiteral("centred-ground"));
+                else
+                    continue;
+                if (!node.pictureSize.isValid())
+                    node.pictureSize
+                        = picture.size.isValid() ? picture.size : TavStandIns::defaultSize();
             }
         }
     }
+    // A widget whose rules draw a picture shows no text: Qt would draw it over the picture.
     for (TavLookNode &node : m_nodes) {
-        node.pictureOnly = node.content.contains(QStringLiteral("picture"))
-            && !node.content.contains(QStringLiteral("text"));
+        node.centredGround = node.content.contains(QStringLiteral("centred-ground"));
+        node.pictureOnly = node.content.contains(QStringLiteral("picture")) || node.centredGround;
         node.content.remove(QStringLiteral("picture"));
+        node.content.remove(QStringLiteral("centred-ground"));
         node.content.remove(QStringLiteral("text"));
     }
     resolveTypes();
@@ -676,7 +860,15 @@ TavLookTree::TavLookTree(const TavLook &look)
             m_notes.append(note);
     }
 
-    // Which states each selector asks for, and so which pictures the look has.
+    // Which states each selector asks for, and so which pictures the look has. One widget has
+    // the focus at a time: where rules style several in focus, each has a picture of its own.
+    QSet<int> focused;
+    for (const QVector<Placed> &parts : qAsConst(placed)) {
+        for (const Placed &part : parts) {
+            if (part.part.states.contains(QStringLiteral("focus")))
+                focused.insert(part.node);
+        }
+    }
     m_pictures.append(Picture {{QStringLiteral("normal"), {}}, {}});
     for (int i = 0; i < placed.size(); ++i) {
         QMap<int, QSet<QString>> states;
@@ -694,14 +886,21 @@ TavLookTree::TavLookTree(const TavLook &look)
                 states[part.node] += partStates;
         }
         const QString text = m_look.selectors.at(i).text;
+        m_selectorStates.append(states);
+        m_styledNodes.append(drawable && !placed.at(i).isEmpty() ? placed.at(i).constLast().node : -1);
         if (!drawable) {
             m_notes.append(QStringLiteral("%1: not drawn, %2").arg(text, reason));
             continue;
         }
         QSet<QString> all;
-        for (const QSet<QString> &set : qAsConst(states))
-            all += set;
-        const QString label = stateLabel(all);
+        QString focus;
+        for (auto it = states.cbegin(); it != states.cend(); ++it) {
+            all += it.value();
+            if (focused.size() > 1 && it->contains(QStringLiteral("focus")))
+                focus = m_nodes.at(it.key()).label;
+        }
+        const QString label
+            = stateLabel(all) + (focus.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(focus));
         auto picture = std::find_if(m_pictures.begin(), m_pictures.end(),
                                     [&label](const Picture &p) { return p.image.state == label; });
         if (picture == m_pictures.end()) {
@@ -718,11 +917,14 @@ TavLookTree::TavLookTree(const TavLook &look)
                      [](const Picture &a, const Picture &b) {
                          const auto rank = [](const QString &label) {
                              int value = 0;
-                             for (const QString &state : label.split(QStringLiteral(" + ")))
+                             const QString states = label.section(QStringLiteral(" ("), 0, 0);
+                             for (const QString &state : states.split(QStringLiteral(" + ")))
                                  value = value * 8 + stateOrder().indexOf(state) + 1;
                              return value;
                          };
-                         return rank(a.image.state) < rank(b.image.state);
+                         const int ra = rank(a.image.state);
+                         const int rb = rank(b.image.state);
+                         return ra != rb ? ra < rb : a.image.state < b.image.state;
                      });
 }
 
@@ -816,9 +1018,16 @@ void TavLookTree::chooseGround()
         // The widgets that show text in a colour of the sheet's: their own, or a pop-up list's
         // that takes its combo box's.
         const bool popupList = node.attach == QLatin1String("view");
-        if (!node.textColour.isValid() && !popupList)
+        // A widget that shows its name on a ground of its own, in the style's text colour where
+        // no rule gives one.
+        const bool ownGround = node.groundColour.isValid() && node.groundColour.alpha() >= 128
+            && !node.pictureOnly && node.children.isEmpty() && node.attach.isEmpty();
+        if (!node.textColour.isValid() && !popupList && !ownGround)
             continue;
-        const auto text = inherited(i, &TavLookNode::textColour, false);
+        auto text = inherited(i, &TavLookNode::textColour, false);
+        if (!text.second.isValid() && ownGround)
+            text.second = QApplication::palette().color(isButton(node.type) ? QPalette::ButtonText
+                                                                            : QPalette::WindowText);
         if (!text.second.isValid())
             continue;
         const auto ground = inherited(i, &TavLookNode::groundColour, true);
@@ -881,12 +1090,21 @@ int TavLookTree::nodeFor(int parent, const TavSelectorPart &part)
     }();
     int index = -1;
     for (int sibling : siblings) {
-        const TavLookNode &node = m_nodes.at(sibling);
-        if (node.identity.className == identity.className
-            && node.identity.objectName == identity.objectName
+        TavLookNode &node = m_nodes[sibling];
+        // "#name", "QLabel#name" and "TavPlainTextLabel#name" name one widget: object names are
+        // the screen's own.
+        const bool sameClass = node.identity.className == identity.className
+            || (!identity.objectName.isEmpty()
+                && compatibleClasses(node.identity.className, identity.className));
+        if (sameClass && node.identity.objectName == identity.objectName
             && node.identity.words == identity.words && node.identity.equals == identity.equals
             && (node.orientation == orientation || orientation.isEmpty()
                 || node.orientation.isEmpty())) {
+            // The most derived class names it.
+            if (node.identity.className.isEmpty()
+                || (!identity.className.isEmpty()
+                    && derivesFrom(identity.className, node.identity.className)))
+                node.identity.className = identity.className;
             index = sibling;
             break;
         }
@@ -950,6 +1168,11 @@ void TavLookTree::resolveTypes()
         }
         if (type.isEmpty())
             type = QStringLiteral("QWidget");
+        // A combo box's container of no class is the frame its pop-up list stands in.
+        if (node.parent >= 0 && isComboBox(m_nodes.at(node.parent).type)
+            && type == QLatin1String("QWidget") && id.className.isEmpty()
+            && wordsOf(id.objectName).contains(QStringLiteral("container")))
+            type = QStringLiteral("QFrame");
         node.type = type;
 
         // The parts of a complex widget that Qt makes itself.
@@ -971,7 +1194,9 @@ void TavLookTree::resolveTypes()
                 attach = QStringLiteral("scroll-buttons");
             else if (isDateEdit(parent.type) && type == QLatin1String("QCalendarWidget"))
                 attach = QStringLiteral("calendar");
-            else if (inherits(parent.type, "QCalendarWidget") || !parent.attach.isEmpty())
+            // An item view in an item view is its header.
+            else if (inherits(parent.type, "QCalendarWidget") || !parent.attach.isEmpty()
+                     || (isItemView(parent.type) && isItemView(type) && id.objectName.isEmpty()))
                 attach = node.identity.objectName.isEmpty() && type == QLatin1String("QWidget")
                     ? QString()
                     : QStringLiteral("internal");
@@ -1058,8 +1283,13 @@ bool TavLookTree::statesOf(int index, const TavSelectorPart &part, QSet<QString>
                 || (inherits(type, "QGroupBox") && state == QLatin1String("checked"))) {
                 node.content.insert(QStringLiteral("checkable"));
                 states->insert(QStringLiteral("checked"));
-            } else if (isComboBox(type) || (isDateEdit(type) && state == QLatin1String("on"))) {
+            } else if (isComboBox(type)) {
                 states->insert(QStringLiteral("open"));
+            } else if (isDateEdit(type) && state == QLatin1String("on")) {
+                *reason = QStringLiteral("Qt never puts a date edit or its parts into the state "
+                                         "\"on\", open or not (a combo box's is on while its "
+                                         "list is open)");
+                return false;
             } else {
                 return refuse(state);
             }
@@ -1073,6 +1303,9 @@ bool TavLookTree::statesOf(int index, const TavSelectorPart &part, QSet<QString>
                 states->insert(state);
         } else if (state == QLatin1String("focus")) {
             states->insert(state);
+        } else if (state == QLatin1String("active") && item && isItemView(type)) {
+            // A view draws its items active only while it has the keyboard focus.
+            states->insert(QStringLiteral("focus"));
         } else if (state == QLatin1String("open")) {
             if (isComboBox(type))
                 states->insert(state);
@@ -1092,6 +1325,28 @@ bool TavLookTree::statesOf(int index, const TavSelectorPart &part, QSet<QString>
     }
     if (sub == QLatin1String("item") && isComboBox(type))
         states->insert(QStringLiteral("open"));
+    return true;
+}
+
+int TavLookTree::styledNode(int selector) const
+{
+    return m_styledNodes.value(selector, -1);
+}
+
+bool TavLookTree::matchesIn(int selector, int image) const
+{
+    if (styledNode(selector) < 0 || image < 0 || image >= m_pictures.size())
+        return false;
+    const QMap<int, QSet<QString>> &shown = m_pictures.at(image).states;
+    const QMap<int, QSet<QString>> &tested = m_selectorStates.at(selector);
+    for (auto it = tested.cbegin(); it != tested.cend(); ++it) {
+        QSet<QString> states = shown.value(it.key());
+        // A pressed widget is under the mouse, and so is a date edit opened by a click.
+        if (states.contains(QStringLiteral("pressed")) || states.contains(QStringLiteral("open")))
+            states.insert(QStringLiteral("hover"));
+        if (!states.contains(it.value()))
+            return false;
+    }
     return true;
 }
 
@@ -1143,8 +1398,6 @@ void fill(QWidget *widget, const TavLookNode &node, bool hasChildren)
                 check->setCheckState(Qt::PartiallyChecked);
             }
         }
-        if (hasChildren && !text)
-            widget->setMinimumSize(40, 28);
     } else if (auto *labelWidget = qobject_cast<QLabel *>(widget)) {
         if (text)
             labelWidget->setText(label);
@@ -1310,10 +1563,12 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
                 made.append(date->calendarWidget());
             }
         } else {
-            const auto meta = qtClasses().value(node.type).meta;
+            // Of the class the selector names, abstract ones too.
+            const QByteArray className
+                = (isQtClass(id.className) ? id.className : node.type).toLatin1();
             for (QWidget *child : owner->findChildren<QWidget *>()) {
                 if ((!id.objectName.isEmpty() && child->objectName() != id.objectName)
-                    || (meta && !child->inherits(meta->className())))
+                    || !child->inherits(className))
                     continue;
                 made.append(child);
                 if (!id.objectName.isEmpty())
@@ -1322,6 +1577,10 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
         }
         if (!made.isEmpty()) {
             for (QWidget *widget : qAsConst(made)) {
+                // The client names the parts it reaches, such as a pop-up's frame; Qt's own
+                // names stay for the parts found by them.
+                if (!id.objectName.isEmpty() && node.attach != QLatin1String("internal"))
+                    widget->setObjectName(id.objectName);
                 for (const auto &test : id.equals) {
                     if (test.first != QLatin1String("*style"))
                         widget->setProperty(test.first.toLatin1(), test.second);
@@ -1386,17 +1645,16 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
         content = page("page");
         stack->addWidget(content);
     } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+        // Three tabs, the last disabled where a rule styles one; a bar that scrolls has more,
+        // blank ones, under its scroll buttons (tavFitTexts() gives it its width).
         const bool scroll = node.content.contains(QStringLiteral("scroll-buttons"));
-        const int count = scroll ? 8 : 3;
-        for (int i = 0; i < count; ++i)
-            bar->addTab(i == 0 ? node.label : QStringLiteral("Tab %1").arg(i + 1));
+        for (int i = 0; i < (scroll ? 8 : 3); ++i)
+            bar->addTab(i == 0 ? node.label : i < 3 ? QStringLiteral("Tab %1").arg(i + 1) : QString());
         if (node.content.contains(QStringLiteral("disabled-item")))
-            bar->setTabEnabled(count - 1, false);
-        if (scroll) {
-            bar->setUsesScrollButtons(true);
+            bar->setTabEnabled(2, false);
+        bar->setUsesScrollButtons(scroll);
+        if (scroll)
             bar->setFixedWidth(240);
-            bar->setCurrentIndex(3);
-        }
     } else if (auto *menu = qobject_cast<QMenu *>(widget)) {
         menu->addAction(node.label);
         menu->addAction(QStringLiteral("Second item"))
@@ -1414,8 +1672,15 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
         = std::any_of(node.children.cbegin(), node.children.cend(),
                       [this](int child) { return m_nodes.at(child).attach.isEmpty(); });
     fill(widget, node, hasChildren);
+    if (node.pictureOnly && hasChildren)
+        widget->setProperty(PictureRoom, node.pictureSize.height());
+    if (node.radii.size() == 4) {
+        // Room for the corners that its radii round.
+        const QVector<int> &r = node.radii;
+        widget->setMinimumSize(widget->minimumSize().expandedTo(
+            QSize(qMax(r[0], r[3]) + qMax(r[1], r[2]), qMax(r[0], r[1]) + qMax(r[2], r[3]))));
+    }
     if (hasChildren) {
-        const QFontMetrics metrics(content->font());
         const bool captioned = content == widget && !qobject_cast<QAbstractButton *>(widget)
             && !qobject_cast<QLabel *>(widget);
         if (qobject_cast<QLineEdit *>(content) || qobject_cast<QComboBox *>(content)
@@ -1424,18 +1689,14 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
             row->setContentsMargins(2, 2, 2, 2);
             row->addStretch();
         } else {
-            new FlowLayout(content, qMax(240, 620 - 48 * depth),
-                           QMargins(10, captioned ? metrics.height() + 8 : 10, 10, 10));
+            new FlowLayout(content, qMax(240, 620 - 48 * depth), 10);
         }
-        if (captioned) {
+        if (captioned)
             setCaption(widget, node.label, false);
-            widget->setMinimumWidth(metrics.horizontalAdvance(node.label) + 24);
-        }
     } else if (content != widget) {
         // An empty page: its name, and in a scroll area more than the area shows.
         setCaption(content, node.label, true);
-        const QFontMetrics metrics(widget->font());
-        content->setMinimumSize(qMax(120, metrics.horizontalAdvance(node.label) + 24), 40);
+        content->setMinimumSize(120, 40);
         if (auto *area = qobject_cast<QScrollArea *>(widget)) {
             content->setMinimumSize(content->minimumSize().expandedTo(QSize(280, 150)));
             area->setFixedSize(200, 100);
@@ -1444,9 +1705,11 @@ QWidget *TavLookTree::build(int index, QWidget *parent,
         const bool plain = qt.meta == &QWidget::staticMetaObject
             || qt.meta == &QFrame::staticMetaObject || qt.meta == &QDialog::staticMetaObject;
         if (plain) {
-            setCaption(widget, node.label, true);
-            const QFontMetrics metrics(widget->font());
-            widget->setMinimumSize(qMax(120, metrics.horizontalAdvance(node.label) + 24), 40);
+            // Over the picture its rules draw in its middle, if any, not on it.
+            setCaption(widget, node.label, !node.pictureOnly);
+            widget->setMinimumSize(120, 40);
+            if (node.pictureOnly)
+                widget->setProperty(PictureRoom, node.pictureSize.height());
         }
     }
     for (int child : node.children) {
@@ -1462,10 +1725,15 @@ bool tavIsQtClass(const QString &name)
     return isQtClass(name);
 }
 
+TavLookCaption *tavLookCaption(QWidget *widget)
+{
+    return dynamic_cast<TavLookCaption *>(widget);
+}
+
 QWidget *tavNewLookHost()
 {
     auto *host = new LookHost;
-    new FlowLayout(host, 640, QMargins(12, 12, 12, 12));
+    new FlowLayout(host, 640, 12);
     return host;
 }
 
@@ -1500,7 +1768,80 @@ QImage tavDrawLookHost(QWidget *host, const QVector<QWidget *> &popups)
     return result;
 }
 
-QImage TavLookTree::render(int image, const QString &screenSheet) const
+namespace {
+
+// Under a picture, what the keys on its small stand-ins stand for: "3 max1_normal.svg".
+struct LegendEntry
+{
+    QString name;
+    /// The colour of a box too small for its key, or invalid.
+    QColor tint;
+};
+
+QImage withLegend(const QImage &picture, const QMap<int, LegendEntry> &keys)
+{
+    if (keys.isEmpty())
+        return picture;
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    QFont keyFont = font;
+    keyFont.setPixelSize(9);
+    keyFont.setBold(true);
+    const QFontMetrics keyMetrics(keyFont);
+    constexpr int margin = 6;
+    constexpr int line = 16;
+    struct Entry
+    {
+        QRect key;
+        QPoint text;
+        QString number;
+        QString name;
+        QColor tint;
+    };
+    QVector<Entry> entries;
+    const int width = qMax(picture.width(), 160);
+    int x = margin;
+    int y = margin;
+    int right = 0;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const QString number = QString::number(it.key());
+        const int keyWidth = keyMetrics.horizontalAdvance(number) + 6;
+        const int entryWidth = keyWidth + 4 + metrics.horizontalAdvance(it->name);
+        if (x > margin && x + entryWidth > width - margin) {
+            x = margin;
+            y += line;
+        }
+        entries.append({QRect(x, y + 2, keyWidth, 12), QPoint(x + keyWidth + 4, y + metrics.ascent()),
+                        number, it->name, it->tint});
+        x += entryWidth + 14;
+        right = qMax(right, x - 14 + margin);
+    }
+    const int band = y + line + margin - 2;
+    QImage result(qMax(picture.width(), right), picture.height() + band, QImage::Format_RGB32);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.drawImage(0, 0, picture);
+    painter.translate(0, picture.height());
+    painter.setPen(QColor(0xCC, 0xCC, 0xCC));
+    painter.drawLine(0, 0, result.width() - 1, 0);
+    for (const Entry &entry : qAsConst(entries)) {
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.setBrush(entry.tint.isValid() ? QBrush(entry.tint) : QBrush(Qt::white));
+        painter.drawRect(entry.key.adjusted(0, 0, -1, -1));
+        painter.setFont(keyFont);
+        painter.setPen(Qt::black);
+        painter.drawText(entry.key, Qt::AlignCenter, entry.number);
+        painter.setFont(font);
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawText(entry.text, entry.name);
+    }
+    return result;
+}
+
+} // namespace
+
+QImage TavLookTree::render(int image, const QString &screenSheet, QStringList *faults) const
 {
     const Picture &picture = m_pictures.at(image);
     QScopedPointer<QWidget> host(tavNewLookHost());
@@ -1549,25 +1890,22 @@ QImage TavLookTree::render(int image, const QString &screenSheet) const
         }
     }
     QCoreApplication::processEvents();
-    QVector<QWidget *> popups;
+    TavLookSample sample;
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+        const TavLookNode &node = m_nodes.at(it.key());
+        for (QWidget *widget : it.value()) {
+            if (!node.attach.isEmpty())
+                continue;
+            sample.names.insert(widget, node.label);
+            if (node.pictureOnly)
+                sample.pictures.insert(widget, node.pictureSize);
+            if (node.boxed)
+                sample.boxed.insert(widget, node.radii.isEmpty() ? 0 : *std::max_element(node.radii.cbegin(), node.radii.cend()));
+        }
+    }
     for (auto it = picture.states.cbegin(); it != picture.states.cend(); ++it) {
         const TavLookNode &node = m_nodes.at(it.key());
         for (QWidget *widget : widgets.value(it.key())) {
-            if (it->contains(QStringLiteral("open"))) {
-                if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-                    combo->showPopup();
-                    popups.append(combo->view()->window());
-                } else if (auto *date = qobject_cast<QDateTimeEdit *>(widget)) {
-                    // The calendar opens from a click on the arrow.
-                    const QPoint arrow(date->width() - 8, date->height() / 2);
-                    sendHover(date, arrow);
-                    QMouseEvent press(QEvent::MouseButtonPress, arrow, date->mapToGlobal(arrow),
-                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                    QCoreApplication::sendEvent(date, &press);
-                    if (date->calendarWidget() && date->calendarWidget()->window()->isVisible())
-                        popups.append(date->calendarWidget()->window());
-                }
-            }
             if (it->contains(QStringLiteral("focus"))) {
                 widget->setFocusPolicy(Qt::StrongFocus);
                 QApplication::setActiveWindow(widget->window());
@@ -1594,12 +1932,51 @@ QImage TavLookTree::render(int image, const QString &screenSheet) const
         const TavLookNode &node = m_nodes.at(it.key());
         for (QWidget *widget : it.value()) {
             if (auto *menu = qobject_cast<QMenu *>(widget)) {
+                // The sub-menu's item, where the rules style the arrow of a selected item.
                 if (node.content.contains(QStringLiteral("selected-item")))
-                    menu->setActiveAction(menu->actions().constFirst());
+                    menu->setActiveAction(node.subControls.contains(QStringLiteral("right-arrow"))
+                                              ? menu->actions().constLast()
+                                              : menu->actions().constFirst());
             }
         }
     }
-    const QImage result = tavDrawLookHost(host.data(), popups);
+    QCoreApplication::processEvents();
+    // In the states of the picture, each text in full where the sheet lets it be; then the
+    // pop-ups open where the widgets stand.
+    tavFitTexts(host.data(), sample);
+    QVector<QWidget *> popups;
+    for (auto it = picture.states.cbegin(); it != picture.states.cend(); ++it) {
+        if (!it->contains(QStringLiteral("open")))
+            continue;
+        for (QWidget *widget : widgets.value(it.key())) {
+            if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                combo->showPopup();
+                popups.append(combo->view()->window());
+            } else if (auto *date = qobject_cast<QDateTimeEdit *>(widget)) {
+                // The calendar opens from a click on the arrow.
+                const QPoint arrow(date->width() - 8, date->height() / 2);
+                sendHover(date, arrow);
+                QMouseEvent press(QEvent::MouseButtonPress, arrow, date->mapToGlobal(arrow),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(date, &press);
+                if (date->calendarWidget() && date->calendarWidget()->window()->isVisible())
+                    popups.append(date->calendarWidget()->window());
+            }
+        }
+    }
+    tavPlacePopups(host.data(), popups, sample);
+    // The keys of the small stand-ins that the look's rules name.
+    QMap<int, LegendEntry> keys;
+    for (const TavSelector &selector : m_look.selectors) {
+        for (const TavNamedPicture &named : tavPicturesOf(selector.declarations)) {
+            if (const int key = TavStandIns::keyOf(named.path))
+                keys.insert(key, {named.path.mid(named.path.lastIndexOf(QLatin1Char('/')) + 1),
+                                  TavStandIns::tintOf(named.path)});
+        }
+    }
+    const QImage result = withLegend(tavDrawLookHost(host.data(), popups), keys);
+    if (faults)
+        *faults = tavLayoutFaults(host.data(), popups, sample);
     for (QWidget *popup : qAsConst(popups))
         popup->hide();
     return result;

@@ -5,7 +5,12 @@
 
 #include <QtCore/private/qabstractfileengine_p.h>
 
+#include <QColor>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -102,35 +107,109 @@ public:
 
     mutable QMutex mutex;
     QMap<QString, QByteArray> pictures;
+    /// The keys of the boxes too small for their file's name, and the colours of those too small
+    /// for the key too.
+    QHash<QString, int> keys;
+    QHash<QString, QColor> tints;
 };
+
+namespace {
+// The stand-ins in place, whose keys the looks' legends name.
+QMutex liveMutex;
+TavStandInHandler *live = nullptr;
+}
 
 TavStandIns::TavStandIns()
     : m_handler(new TavStandInHandler)
 {
+    m_handler->pictures.insert(probePath(),
+                               QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                 "width=\"16\" height=\"16\"><rect width=\"16\" "
+                                                 "height=\"16\" fill=\"#FF00FF\"/></svg>\n"));
+    QMutexLocker locker(&liveMutex);
+    live = m_handler.data();
 }
 
-TavStandIns::~TavStandIns() = default;
+TavStandIns::~TavStandIns()
+{
+    QMutexLocker locker(&liveMutex);
+    if (live == m_handler.data())
+        live = nullptr;
+}
 
-bool TavStandIns::add(const QString &path, const QSize &size)
+bool TavStandIns::add(const QString &path, const QSize &size, int key)
 {
     const QString resourcePath = tavResourcePath(path);
     if (QResource(resourcePath).isValid())
         return false;
+    {
+        QMutexLocker locker(&m_handler->mutex);
+        if (m_handler->pictures.contains(resourcePath))
+            return true;
+    }
+    // Drawn without the lock: setting its text may read fonts through the file engines.
+    const QByteArray drawn = picture(resourcePath, size, key);
+    const bool keyed = key > 0 && nameOnBox(resourcePath, size).isEmpty();
     QMutexLocker locker(&m_handler->mutex);
-    if (!m_handler->pictures.contains(resourcePath))
-        m_handler->pictures.insert(resourcePath, picture(resourcePath, size));
+    if (!m_handler->pictures.contains(resourcePath)) {
+        m_handler->pictures.insert(resourcePath, drawn);
+        if (keyed)
+            m_handler->keys.insert(resourcePath, key);
+        if (keyed && !keyFits(key, size))
+            m_handler->tints.insert(resourcePath, tint(key, QColor(0xB8, 0xB8, 0xB8)));
+    }
     return true;
 }
 
 int TavStandIns::count() const
 {
     QMutexLocker locker(&m_handler->mutex);
-    return m_handler->pictures.size();
+    return m_handler->pictures.size() - 1;
 }
 
-QByteArray TavStandIns::picture(const QString &path, const QSize &size)
+QString TavStandIns::probePath()
 {
-    const QSize box = size.isValid() && !size.isEmpty() ? size : defaultSize();
+    return QStringLiteral(":/tav-looks/probe.svg");
+}
+
+namespace {
+
+// Text as the outline of its glyphs, centred on @p baseline: Qt's SVG renderer sets text in a
+// way that differs from one drawing to the next, a filled path alike every time.
+QString textPath(const QString &text, bool bold, const QPointF &baseline, const char *colour)
+{
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(9);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath path;
+    path.addText(QPointF(), font, text);
+    path.translate(baseline.x() - QFontMetricsF(font).horizontalAdvance(text) / 2, baseline.y());
+    QString d;
+    const auto number = [](qreal value) { return QString::number(qRound(value * 100) / 100.0); };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo())
+            d += QLatin1Char('M');
+        else if (element.isLineTo())
+            d += QLatin1Char('L');
+        else if (element.isCurveTo())
+            d += QLatin1Char('C');
+        else
+            d += QLatin1Char(' ');
+        d += number(element.x) + QLatin1Char(' ') + number(element.y);
+    }
+    return QStringLiteral("<path d=\"%1\" fill=\"%2\" fill-rule=\"%3\"/>")
+        .arg(d, QLatin1String(colour),
+             path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero")
+                                                : QStringLiteral("evenodd"));
+}
+
+} // namespace
+
+QByteArray TavStandIns::picture(const QString &path, const QSize &size, int key)
+{
+    const QSize box = boxSize(size);
     // The state a file name ends with, as the client's pictures are named: a darker box for
     // hover, darker still for pressed, a pale one for disabled.
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -164,6 +243,10 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
         fill = "#979797";
         line = "#4A4A4A";
     }
+    // A box too small for its key has its colour: the same grey's lightness, a hue of its own.
+    QString fillColour = QLatin1String(fill);
+    if (key > 0 && nameOnBox(path, box).isEmpty() && !keyFits(key, box))
+        fillColour = tint(key, QColor(QLatin1String(fill))).name();
     const int w = box.width();
     const int h = box.height();
     const QString middle = mark
@@ -174,27 +257,30 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
               .arg(qMax(1, h - 2 * (h / 4)))
               .arg(QLatin1String(line))
         : QString();
-    // The file's name on a box wide enough for it, elided in the middle, on a pale band.
+    // The file's name on a box wide enough for it, elided in the middle, on a pale band; on a
+    // smaller one, its key, which the look's legend explains.
     QString label;
-    constexpr int glyph = 5;
-    if (w >= 40 && h >= 14) {
-        const int room = (w - 6) / glyph;
-        QString text = base;
-        if (text.size() > room && room >= 5)
-            text = text.left((room - 1) / 2) + QChar(0x2026) + text.right(room - 1 - (room - 1) / 2);
-        if (text.size() <= room) {
-            const int band = qMin(h - 2, 12);
-            label = QStringLiteral("<rect x=\"1\" y=\"%1\" width=\"%2\" height=\"%3\" "
-                                   "fill=\"#FFFFFF\" fill-opacity=\"0.8\"/><text x=\"%4\" "
-                                   "y=\"%5\" font-family=\"Noto Sans\" font-size=\"9\" "
-                                   "text-anchor=\"middle\" fill=\"#202020\">%6</text>")
-                        .arg((h - band) / 2)
-                        .arg(w - 2)
-                        .arg(band)
-                        .arg(w / 2)
-                        .arg((h - band) / 2 + band - 3)
-                        .arg(text.toHtmlEscaped());
-        }
+    const QString name = nameOnBox(path, box);
+    if (!name.isEmpty()) {
+        const int band = qMin(h - 2, 12);
+        label = QStringLiteral("<rect x=\"1\" y=\"%1\" width=\"%2\" height=\"%3\" "
+                               "fill=\"#FFFFFF\" fill-opacity=\"0.8\"/>")
+                    .arg((h - band) / 2)
+                    .arg(w - 2)
+                    .arg(band)
+            + textPath(name, false, QPointF(w / 2.0, (h - band) / 2 + band - 3), "#202020");
+    } else if (keyFits(key, box)) {
+        const QSize pill = keySize(key);
+        const int x = (w - pill.width()) / 2;
+        const int y = (h - pill.height()) / 2;
+        label = QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"2\" "
+                               "fill=\"#FFFFFF\"/>")
+                    .arg(x)
+                    .arg(y)
+                    .arg(pill.width())
+                    .arg(pill.height())
+            + textPath(QString::number(key), true, QPointF(w / 2.0, y + pill.height() - 2),
+                       "#000000");
     }
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                           "viewBox=\"0 0 %1 %2\"><rect x=\"0.5\" y=\"0.5\" width=\"%3\" "
@@ -204,9 +290,65 @@ QByteArray TavStandIns::picture(const QString &path, const QSize &size)
         .arg(h)
         .arg(qMax(0, w - 1))
         .arg(qMax(0, h - 1))
-        .arg(QLatin1String(fill), QLatin1String(line))
+        .arg(fillColour, QLatin1String(line))
         .arg(qMax(1, w - 1))
         .arg(qMax(1, h - 1))
         .arg(middle, label)
         .toUtf8();
+}
+
+QSize TavStandIns::boxSize(const QSize &size)
+{
+    return size.isValid() && !size.isEmpty() ? size : defaultSize();
+}
+
+QString TavStandIns::nameOnBox(const QString &path, const QSize &size)
+{
+    const QSize box = boxSize(size);
+    if (box.width() < 40 || box.height() < 14)
+        return QString();
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    // Measured in the face the picture is drawn with, less a margin for its rendering.
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(9);
+    const QString elided
+        = QFontMetrics(font).elidedText(base, Qt::ElideMiddle, box.width() - 10);
+    return elided.size() < 5 ? QString() : elided;
+}
+
+QSize TavStandIns::keySize(int key)
+{
+    return QSize(5 * QString::number(key).size() + 4, 10);
+}
+
+bool TavStandIns::keyFits(int key, const QSize &size)
+{
+    const QSize box = boxSize(size);
+    const QSize pill = keySize(key);
+    return key > 0 && box.width() >= pill.width() + 2 && box.height() >= pill.height() + 2;
+}
+
+QColor TavStandIns::tint(int key, const QColor &grey)
+{
+    return QColor::fromHsl((key * 137) % 360, 110, grey.lightness());
+}
+
+QColor TavStandIns::tintOf(const QString &path)
+{
+    QMutexLocker locker(&liveMutex);
+    if (!live)
+        return QColor();
+    QMutexLocker pictures(&live->mutex);
+    return live->tints.value(tavResourcePath(path));
+}
+
+int TavStandIns::keyOf(const QString &path)
+{
+    QMutexLocker locker(&liveMutex);
+    if (!live)
+        return 0;
+    QMutexLocker pictures(&live->mutex);
+    return live->keys.value(tavResourcePath(path));
 }

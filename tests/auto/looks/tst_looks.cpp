@@ -11,19 +11,24 @@
 //
 // The references are one picture per look, its states side by side (the order of the look's
 // images), with their places in a text field "states": "normal 0 0 120 40;hover 120 0 120 40".
-// Side by side, a state that differs from normal in a few pixels costs a few bytes.
+// Side by side, a state that differs from normal in a few pixels costs a few bytes, and one that
+// does not differ at all shares its column; a picture of no more than 256 colours has a palette.
 
 #include "tavlook.h"
+#include "tavlooktree_p.h"
 #include "tavskin.h"
 #include "tavstandins.h"
 
 #include <tavthemeengine_p.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -65,34 +70,76 @@ QString differenceDirectory()
     return QDir(QStringLiteral("look-differences")).absolutePath();
 }
 
+// @p image with a palette where it has no more than 256 colours (most looks): the same pixels
+// in about an eighth less of PNG.
+QImage paletted(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> index;
+    QVector<QRgb> colours;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (index.contains(line[x]))
+                continue;
+            if (colours.size() == 256)
+                return image;
+            index.insert(line[x], colours.size());
+            colours.append(line[x]);
+        }
+    }
+    QImage result(rgb.size(), QImage::Format_Indexed8);
+    result.setColorTable(colours);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = result.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = uchar(index.value(line[x]));
+    }
+    for (const QString &key : image.textKeys())
+        result.setText(key, image.text(key));
+    return result;
+}
+
 // The smallest PNG Qt writes.
 bool savePng(const QImage &image, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
     QImageWriter writer(path, "PNG");
     writer.setQuality(0);
-    return writer.write(image);
+    return writer.write(paletted(image));
 }
 
-// A look's pictures side by side, each at the top of its column.
+// A look's pictures side by side, each at the top of its column; a state that looks exactly like
+// an earlier one points at its column.
 QImage referenceSheet(const QVector<QImage> &pictures, const QVector<TavLookImage> &images)
 {
+    QVector<int> column(pictures.size());
     QSize size(0, 0);
-    for (const QImage &picture : pictures)
-        size = QSize(size.width() + picture.width(), qMax(size.height(), picture.height()));
+    for (int i = 0; i < pictures.size(); ++i) {
+        column[i] = int(std::find(pictures.cbegin(), pictures.cbegin() + i, pictures.at(i))
+                        - pictures.cbegin());
+        if (column.at(i) == i)
+            size = QSize(size.width() + pictures.at(i).width(),
+                         qMax(size.height(), pictures.at(i).height()));
+    }
     QImage sheet(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);
     QStringList places;
+    QVector<int> left(pictures.size());
     int x = 0;
     for (int i = 0; i < pictures.size(); ++i) {
-        painter.drawImage(x, 0, pictures.at(i));
+        if (column.at(i) == i) {
+            painter.drawImage(x, 0, pictures.at(i));
+            left[i] = x;
+            x += pictures.at(i).width();
+        }
         places.append(QStringLiteral("%1 %2 0 %3 %4")
                           .arg(images.at(i).fileName())
-                          .arg(x)
+                          .arg(left.at(column.at(i)))
                           .arg(pictures.at(i).width())
                           .arg(pictures.at(i).height()));
-        x += pictures.at(i).width();
     }
     painter.end();
     sheet.setText(QLatin1String(StatesKey), places.join(QLatin1Char(';')));
@@ -198,6 +245,10 @@ private Q_SLOTS:
     void looks_data();
     void looks();
 
+    void layoutFaults_data();
+    void layoutFaults();
+    void standInsTellApart();
+
     void ruleOrder_data();
     void ruleOrder();
 
@@ -214,12 +265,12 @@ void tst_Looks::initTestCase()
     // What a failing run left is no longer true of this one.
     QDir(differenceDirectory()).removeRecursively();
     QVERIFY2(!TavLooks::prepareApplication().isEmpty(), "the library's fonts did not register");
-    m_standIns.reset(new TavStandIns);
-    for (const TavNamedPicture &picture : TavLooks::pictures())
-        m_standIns->add(picture.path, picture.size);
     QVERIFY(TavSkin::instance()->applyTheme(QStringLiteral("default"), false));
     m_looks = TavLooks::all();
     QVERIFY(!m_looks.isEmpty());
+    m_standIns.reset(new TavStandIns);
+    for (const TavLooks::TavStandInPicture &picture : TavLooks::standInPictures(m_looks))
+        m_standIns->add(picture.path, picture.size, picture.key);
 }
 
 void tst_Looks::cleanupTestCase()
@@ -346,10 +397,18 @@ void tst_Looks::looks()
     QFETCH(TavLook, look);
 
     QVector<QImage> pictures;
+    QStringList faults;
     for (int i = 0; i < look.images.size(); ++i) {
-        pictures.append(TavLooks::render(look, i));
+        QStringList found;
+        pictures.append(TavLooks::render(look, i, &found));
         QVERIFY2(!pictures.constLast().isNull(), qPrintable(look.images.at(i).state));
+        for (const QString &fault : qAsConst(found))
+            faults.append(QStringLiteral("%1: %2").arg(look.images.at(i).state, fault));
     }
+    // Nothing a designer would take for a fault of the gallery: the sample gives every text
+    // its room, keeps widgets apart and in their parents, and opens pop-ups beside each other.
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("cut off or overlapping in %1:\n  %2")
+                                              .arg(look.id, faults.join(QStringLiteral("\n  ")))));
     if (!updateDirectory().isEmpty()) {
         const QString path = QDir(updateDirectory()).filePath(look.id + QStringLiteral(".png"));
         QVERIFY2(savePng(referenceSheet(pictures, look.images), path), qPrintable(path));
@@ -406,6 +465,141 @@ void tst_Looks::looks()
                                         "is meant, draw the references anew: %5")
                              .arg(look.title, look.file.isEmpty() ? look.group : look.file,
                                   reference, failures.join(QLatin1Char('\n')), RefreshCommand)));
+}
+
+namespace {
+
+// A widget tree of the kind a look's sample makes, with one fault at a time.
+struct FaultScene
+{
+    QScopedPointer<QWidget> host {new QWidget};
+    TavLookSample sample;
+    QVector<QWidget *> popups;
+
+    template<class T> T *add(T *widget, const QString &name, const QRect &geometry,
+                             QWidget *parent = nullptr)
+    {
+        widget->setParent(parent ? parent : host.data());
+        widget->setGeometry(geometry);
+        sample.names.insert(widget, name);
+        return widget;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<void(FaultScene *)>)
+
+void tst_Looks::layoutFaults_data()
+{
+    QTest::addColumn<std::function<void(FaultScene *)>>("make");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("apart and in full") << std::function<void(FaultScene *)>([](FaultScene *scene) {
+        scene->add(new QLabel(QStringLiteral("Name")), QStringLiteral("nameLabel"), QRect(10, 10, 80, 24));
+        scene->add(new QPushButton(QStringLiteral("OK")), QStringLiteral("okBtn"), QRect(100, 10, 80, 24));
+    }) << QString();
+    QTest::newRow("label narrower than its text")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               scene->add(new QLabel(QStringLiteral("A name longer than its label")),
+                          QStringLiteral("nameLabel"), QRect(10, 10, 40, 24));
+           })
+        << QStringLiteral("nameLabel: \"A name longer than its label\" cut");
+    QTest::newRow("text touching its button's box")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               auto *button = scene->add(new QPushButton(QStringLiteral("Send")),
+                                         QStringLiteral("sendBtn"), QRect(10, 10, 10, 24));
+               button->setStyleSheet(QStringLiteral("border: 1px solid black; padding: 0px;"));
+               button->resize(button->sizeHint());
+               scene->sample.boxed.insert(button, 0);
+           })
+        << QStringLiteral("sendBtn: \"Send\" cut or touching its box");
+    QTest::newRow("siblings over each other")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               scene->add(new QWidget, QStringLiteral("leftWidget"), QRect(10, 10, 100, 40));
+               scene->add(new QWidget, QStringLiteral("rightWidget"), QRect(90, 10, 100, 40));
+           })
+        << QStringLiteral("leftWidget and rightWidget overlap");
+    QTest::newRow("child outside its parent")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               auto *panel = scene->add(new QWidget, QStringLiteral("panel"), QRect(10, 10, 60, 30));
+               scene->add(new QWidget, QStringLiteral("inner"), QRect(40, 0, 60, 20), panel);
+           })
+        << QStringLiteral("inner: cut by panel");
+    QTest::newRow("tab cut by the bar")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               auto *bar = scene->add(new QTabBar, QStringLiteral("tabs"), QRect(10, 10, 60, 30));
+               bar->addTab(QStringLiteral("A first tab"));
+               bar->addTab(QStringLiteral("Second"));
+               bar->setUsesScrollButtons(false);
+               bar->setGeometry(10, 10, 60, 30);
+           })
+        << QStringLiteral("tabs: tab");
+    QTest::newRow("pop-ups over each other")
+        << std::function<void(FaultScene *)>([](FaultScene *scene) {
+               for (const char *name : {"firstCombo", "secondCombo"}) {
+                   auto *combo = scene->add(new QComboBox, QLatin1String(name),
+                                            QRect(QLatin1String(name) == QLatin1String("firstCombo") ? 10 : 60, 10, 120, 24));
+                   combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+               }
+           })
+        << QStringLiteral("the pop-ups of firstCombo and secondCombo stand over each other");
+}
+
+// The check that the visual test applies to every look's pictures, on scenes that each hold one
+// fault.
+void tst_Looks::layoutFaults()
+{
+    QFETCH(std::function<void(FaultScene *)>, make);
+    QFETCH(QString, fault);
+    FaultScene scene;
+    scene.host->resize(400, 200);
+    make(&scene);
+    scene.host->show();
+    QCoreApplication::processEvents();
+    for (auto it = scene.sample.names.cbegin(); it != scene.sample.names.cend(); ++it) {
+        if (auto *combo = qobject_cast<QComboBox *>(it.key())) {
+            combo->showPopup();
+            scene.popups.append(combo->view()->window());
+        }
+    }
+    std::sort(scene.popups.begin(), scene.popups.end(), [&scene](QWidget *a, QWidget *b) {
+        return scene.sample.names.value(a->parentWidget()) < scene.sample.names.value(b->parentWidget());
+    });
+    const QStringList faults = tavLayoutFaults(scene.host.data(), scene.popups, scene.sample);
+    for (QWidget *popup : qAsConst(scene.popups))
+        popup->hide();
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY2(std::any_of(faults.cbegin(), faults.cend(),
+                         [&fault](const QString &found) { return found.startsWith(fault); }),
+             qPrintable(faults.isEmpty() ? QStringLiteral("no fault found")
+                                         : faults.join(QLatin1Char('\n'))));
+}
+
+// Two pictures that a look names have stand-ins that differ: by the name on the box or, on a
+// box too small for it, by its key (max1_normal.svg and max2_normal.svg, 16 by 16 each).
+void tst_Looks::standInsTellApart()
+{
+    for (const TavLook &look : qAsConst(m_looks)) {
+        QMap<QByteArray, QString> seen;
+        for (const TavSelector &selector : look.selectors) {
+            for (const TavNamedPicture &named : tavPicturesOf(selector.declarations)) {
+                QFile file(tavResourcePath(named.path));
+                if (named.path.isEmpty() || !file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray picture = file.readAll();
+                const QString path = tavResourcePath(named.path);
+                const QString known = seen.value(picture);
+                QVERIFY2(known.isEmpty() || known == path,
+                         qPrintable(QStringLiteral("%1: %2 and %3 look alike")
+                                        .arg(look.id, known, path)));
+                seen.insert(picture, path);
+            }
+        }
+    }
 }
 
 void tst_Looks::ruleOrder_data()
