@@ -160,6 +160,7 @@ class Cldr:
     def __init__(self):
         self.terr = {loc: self._territories(loc) for loc in ('en', 'zh', 'zh_Hant')}
         self.sub = {loc: self._subdivisions(loc) for loc in ('en', 'zh')}
+        self.cities = self._exemplar_cities()
         # the script each territory's language is written in: "EG" -> "Arab"
         root = ET.fromstring(read(CLDR_CORE, CLDR + 'supplemental/likelySubtags.xml'))
         self.script = {}
@@ -174,6 +175,22 @@ class Cldr:
         root = ET.fromstring(read(CLDR_CORE, CLDR + 'main/%s.xml' % loc))
         for e in root.iter('territory'):
             out.setdefault(e.get('type'), {})[e.get('alt') or ''] = e.text
+        return out
+
+    @staticmethod
+    def _exemplar_cities():
+        """{(time zone, English name): (simplified, traditional)}: the cities that name
+        CLDR's time zones, in its zh and zh_Hant locales; the English name is en.xml's, else
+        the zone's last part ("America/Los_Angeles": "Los Angeles")."""
+        names = {}
+        for loc in ('en', 'zh', 'zh_Hant'):
+            root = ET.fromstring(read(CLDR_CORE, CLDR + 'main/%s.xml' % loc))
+            names[loc] = {z.get('type'): z.findtext('exemplarCity') for z in root.iter('zone')
+                          if z.findtext('exemplarCity')}
+        out = {}
+        for zone, zh in names['zh'].items():
+            en = names['en'].get(zone) or zone.split('/')[-1].replace('_', ' ')
+            out[(zone, fold(en))] = (zh, names['zh_Hant'].get(zone))
         return out
 
     @staticmethod
@@ -312,8 +329,8 @@ def _gvariant_city(r):
     pop = struct.unpack_from('<I', r, p)[0]
     p = (p + 4 + 7) // 8 * 8
     lat, lon = struct.unpack_from('<dd', r, p)
-    return dict(id=strs[0], en=strs[1], admin1=strs[3], country=strs[4], pop=pop,
-                coord=(lat, lon))
+    return dict(id=strs[0], en=strs[1], admin1=strs[3], country=strs[4], zone=strs[6],
+                pop=pop, coord=(lat, lon))
 
 
 class Geonames:
@@ -352,6 +369,12 @@ class Geonames:
         if has_han(z):
             return simplified(z)
         return self.zh.get(gid)
+
+    def taiwan_form(self, gid):
+        """Whether chinese(gid) is the zh catalogue's entry written in traditional
+        characters, often Taiwan's transcription ("纽华克" for Newark, "可伦坡" for Colombo)."""
+        return not has_han(self.zh_cn.get(gid)) and hanzi.tables().is_traditional(
+            self.zh_any.get(gid))
 
     def other_chinese(self, gid):
         """A name of the other Chinese catalogues, converted, for cities that neither the

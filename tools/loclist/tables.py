@@ -128,6 +128,7 @@ MAINLAND_NAMES = {
     '2236967': '索约',        # Soyo, Angola (梅捷)
     '8555643': '塞尔吉-蓬图瓦兹',  # Cergy-Pontoise (蓬图瓦兹, Pontoise alone)
     '295514': '布内布拉克',    # Bnei Brak (贝尼巴科)
+    '4671654': '奥斯汀',      # Austin, Texas (libgweather and KStars: 奥斯丁)
 }
 # Mainland names of subdivisions whose sources give Taiwan's or a wrong one, by ISO code.
 SUBDIVISION_NAMES = {

@@ -171,14 +171,25 @@ class Sources:
     def chinese(self, city, weather, star, capital):
         """(simplified, traditional or None, written) Chinese names of a libgeonames city:
         the mainland name where a source's is another (tables.py), geonames' main Chinese
-        catalogues, libgweather's, KStars', a Japanese city's name in its own characters,
+        catalogues, CLDR's name of a time zone's city, libgweather's, KStars', a Japanese city's name in its own characters,
         kgeography's, geonames' other Chinese catalogues; else the name DATA.md writes
-        (written True), or none. The traditional name is Taiwan's entry of the source that
-        gave the simplified name or of libgweather."""
+        (written True), or none. The traditional name is Taiwan's entry: CLDR's zh_Hant
+        name of a time zone's city, geonames' zh_TW one, that of the source that gave the
+        simplified name, libgweather's."""
         gid = city['id']
         japanese = self.geo.japanese(gid) if city['country'] == 'JP' else None
+        zone = self.cldr.cities.get((city['zone'], fold(city['en'])), (None, None))
+        geo = self.geo.chinese(gid)
+        if geo and self.geo.taiwan_form(gid):
+            # a mainland name where geonames has only Taiwan's: CLDR's, or libgweather's
+            # and KStars' where they agree (not for a unit only: "福冈市", "福冈")
+            both = weather and star and t2s(weather['zh']) == sources.simplified(star['zh'])
+            mainland = zone[0] or (both and t2s(weather['zh']))
+            if mainland and UNIT.sub('', mainland) not in UNIT.sub('', geo):
+                geo = mainland
         for zh, tw in ((tables.MAINLAND_NAMES.get(gid), None),
-                       (self.geo.chinese(gid), None),
+                       (geo, None),
+                       zone,
                        (weather and t2s(weather['zh']), weather and weather['tw']),
                        (star and sources.simplified(star['zh']), None),
                        (japanese and t2s(japanese), japanese),
@@ -192,9 +203,10 @@ class Sources:
         # Taiwan's entry of the source, else libgweather's for the same city (KStars' and
         # kgeography's Taiwan catalogues name other places: "捷克斯洛伐克" for České
         # Budějovice, "敘拉古" for Syracuse, New York)
-        taiwan = [tw, weather and weather['tw']]
-        return zh, self.geo.traditional(gid, zh) or next(
-            (t for t in (sources.traditional(t, zh) for t in taiwan) if t), None), False
+        taiwan = [zone[1], tw, weather and weather['tw']]
+        return zh, next((t for t in (sources.traditional(t, zh) for t in taiwan[:1]) if t),
+                        None) or self.geo.traditional(gid, zh) or next(
+            (t for t in (sources.traditional(t, zh) for t in taiwan[1:]) if t), None), False
 
     def ranking(self, a2, admin1=None):
         """All cities of libgeonames in a country (or one of its first-level divisions),
@@ -223,6 +235,8 @@ def districts(cities):
     return out
 
 
+# The unit that ends a Chinese place name.
+UNIT = re.compile('[市郡县区州省]$')
 # libgweather's names of cities that libgeonames names otherwise.
 GEONAMES_NAMES = {('NL', 'Den Bosch'): "'s-Hertogenbosch", ('NL', 'Almere'): 'Almere Stad',
                   ('KR', 'Cheongju'): 'Cheongju-si', ('MY', 'Victoria'): 'Labuan'}
@@ -243,6 +257,27 @@ ENGLISH_NAMES = {('NL', 'Almere Stad'): 'Almere',
                  ('PH', 'Cabanatuan City'): 'Cabanatuan', ('US', 'Mililani Town'): 'Mililani',
                  ('MY', 'Kampong Masjid Tanah'): 'Masjid Tanah',
                  ('PH', 'Magugpo Poblacion'): 'Tagum'}
+# English's own names of cities that libgeonames romanises letter by letter: Arabic names
+# with the article and the scholars' vowels, Ukrainian with the soft sign's apostrophe,
+# Korean by McCune-Reischauer where English writes the Revised Romanization.
+ENGLISH_NAMES.update({
+    ('EG', 'Al ‘Arīsh'): 'Arish', ('EG', 'Al Fayyum'): 'Faiyum',
+    ('EG', 'Al Maḩallah al Kubrá'): 'El Mahalla El Kubra', ('EG', 'Al Mansurah'): 'Mansoura',
+    ('EG', 'Banī Suwayf'): 'Beni Suef', ('EG', 'Kafr ad Dawwār'): 'Kafr El Dawwar',
+    ('EG', 'Kafr ash Shaykh'): 'Kafr El Sheikh', ('EG', 'Shibīn al Kawm'): 'Shibin El Kom',
+    ('EG', 'Qina'): 'Qena', ('SA', 'Al Hufūf'): 'Hofuf', ('SA', 'Al Mubarraz'): 'Mubarraz',
+    ('SA', 'Al Qaţīf'): 'Qatif', ('SA', "Ta'if"): 'Taif', ('BH', 'Ar Rifā‘'): 'Riffa',
+    ('BH', 'Al Muharraq'): 'Muharraq', ('PS', 'Al Bīrah'): 'Al-Bireh',
+    ('PS', 'Bayt Ḩānūn'): 'Beit Hanoun', ('PS', 'Az̧ Z̧āhirīyah'): 'Adh-Dhahiriya',
+    ('PS', 'An Nuşayrāt'): 'Nuseirat', ('PS', 'Al Burayj'): 'Bureij',
+    ('MA', 'Al Fqih Ben Çalah'): 'Fquih Ben Salah', ('MA', 'Fes'): 'Fez',
+    ('IL', 'Ashquelon'): 'Ashkelon', ('IL', 'Rishon LeZiyyon'): 'Rishon LeZion',
+    ('UA', "Alchevs'k"): 'Alchevsk', ('UA', "Syeverodonets'k"): 'Sievierodonetsk',
+    ('UA', 'Khmelnytskyy'): 'Khmelnytskyi', ('UA', 'Zaporizhzhya'): 'Zaporizhzhia',
+    ('UA', 'Mykolayiv'): 'Mykolaiv', ('KG', 'Kzyl-Kiya'): 'Kyzyl-Kyya',
+    ('AZ', 'Nakhichivan'): 'Nakhchivan', ('KR', 'Tonghae'): 'Donghae',
+    ('KR', 'Kwangyang'): 'Gwangyang', ('KR', "Chinch'ŏn"): 'Jincheon',
+})
 
 
 def invented_code(en, used):

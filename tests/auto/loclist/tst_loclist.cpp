@@ -88,7 +88,6 @@ QString builtIn(const QString &path)
     return QStringLiteral(":/tav-test/loclist/") + path.section(QLatin1Char('/'), -1);
 }
 
-
 // ------------------------------------------------------------------ JSON that keeps order
 
 struct Value
@@ -513,7 +512,8 @@ public:
         // Names whose order rests on another reading of a character than its first.
         static const std::vector<std::pair<QString, QStringList>> overrides = [] {
             std::vector<std::pair<QString, QStringList>> out;
-            for (const QJsonValue &v : fact("pinyinOrder").toObject().value(QLatin1String("readings")).toArray())
+            for (const QJsonValue &v :
+                 fact("pinyinOrder").toObject().value(QLatin1String("readings")).toArray())
                 out.emplace_back(v.toArray().at(0).toString(), strings(v.toArray().at(1)));
             return out;
         }();
@@ -633,6 +633,8 @@ private Q_SLOTS:
     void readersNames();
     void faultClasses_data();
     void faultClasses();
+    void largestCities_data();
+    void largestCities();
 
 private:
     Pinyin m_pinyin;
@@ -641,8 +643,7 @@ private:
 void tst_LocList::initTestCase()
 {
     for (File f : {Full, English, Simplified, Traditional})
-        QVERIFY2(list(f).ok,
-                 qPrintable(resourcePath(f) + QLatin1String(": ") + list(f).error));
+        QVERIFY2(list(f).ok, qPrintable(resourcePath(f) + QLatin1String(": ") + list(f).error));
     QVERIFY2(m_pinyin.load(), "the pinyin table or the GBK codec is missing");
 }
 
@@ -739,7 +740,9 @@ void tst_LocList::layout()
         if (raw.at(i) != "\r")
             continue;
         ++empty;
-        QVERIFY(i > 2 && raw.at(i - 2).trimmed() == QStringLiteral("\"Code\": \"%1\"").arg(after).toUtf8());
+        QVERIFY(i > 2
+                && raw.at(i - 2).trimmed()
+                    == QStringLiteral("\"Code\": \"%1\"").arg(after).toUtf8());
         QCOMPARE(raw.at(i + 3).trimmed(), QStringLiteral("\"Code\": \"%1\",").arg(before).toUtf8());
     }
     const bool withEmptyLine
@@ -748,8 +751,10 @@ void tst_LocList::layout()
     if (withEmptyLine)
         QCOMPARE(QString::fromUtf8(raw.at(raw.indexOf("\r") + 2).trimmed()),
                  QStringLiteral("\"Name\": \"%1\",")
-                     .arg(emptyLine.value(QLatin1String("names")).toObject()
-                              .value(QLatin1String(ListNames[file])).toString()));
+                     .arg(emptyLine.value(QLatin1String("names"))
+                              .toObject()
+                              .value(QLatin1String(ListNames[file]))
+                              .toString()));
 
     QStringList written;
     writeValue(l.doc, 0, QString(), false, indent, withEmptyLine ? after : QString(), written);
@@ -945,9 +950,9 @@ void tst_LocList::codeForms()
             const QString country = path.first();
             const QString form = codeForm(p.code);
             ++states[form != QLatin1String("digits") || p.code.size() != 2 ? form
-                     : country == QLatin1String("1")                     ? QStringLiteral("China")
-                     : country == QLatin1String("KOR")                   ? QStringLiteral("Korea")
-                                                                         : form];
+                         : country == QLatin1String("1")                   ? QStringLiteral("China")
+                         : country == QLatin1String("KOR")                 ? QStringLiteral("Korea")
+                                                                           : form];
         } else if (level == 2) {
             ++cities[codeForm(p.code)];
             if (codeForm(p.code) == QLatin1String("A"))
@@ -1187,7 +1192,8 @@ void tst_LocList::tellingCountries()
             QVERIFY(!c.keys.contains(QStringLiteral("State")));
         }
     }
-    const QStringList vietnam = strings(fact("vietnam").toObject().value(QLatin1String("singleLists")));
+    const QStringList vietnam
+        = strings(fact("vietnam").toObject().value(QLatin1String("singleLists")));
     for (File f : {English, Simplified, Traditional})
         QCOMPARE(list(f).country(QStringLiteral("VNM")).kidCodes(), vietnam);
 }
@@ -1282,7 +1288,8 @@ void tst_LocList::differences()
     for (const QString &p : paths[Full] - paths[English]) {
         if (p.startsWith(QLatin1String("VNM/")))
             continue;
-        QVERIFY2(p.count(QLatin1Char('/')) == 3 || districts.contains(p.section(QLatin1Char('/'), 1, 1)),
+        QVERIFY2(p.count(QLatin1Char('/')) == 3
+                     || districts.contains(p.section(QLatin1Char('/'), 1, 1)),
                  qPrintable(p));
     }
     QCOMPARE(int(list(English).find({"1", "11"})->kids.size()), fact("beijingEnglish").toInt());
@@ -1374,7 +1381,8 @@ void tst_LocList::pinyinOrder()
     }
     // examples of the rule
     for (const QJsonValue &v : rule.value(QLatin1String("before")).toArray())
-        QVERIFY2(m_pinyin.compare(strings(v).at(0), strings(v).at(1)) < 0, qPrintable(strings(v).at(0)));
+        QVERIFY2(m_pinyin.compare(strings(v).at(0), strings(v).at(1)) < 0,
+                 qPrintable(strings(v).at(0)));
 }
 
 // "locList-en.json" orders every level by the English name, but for seven places stored
@@ -1553,8 +1561,10 @@ void tst_LocList::scripts()
                  e.at(2));
     }
     const QJsonObject classes = table.value(QLatin1String("classes")).toObject();
-    QCOMPARE(scripts.simplifiedOnly.size(), classes.value(QLatin1String("simplified-only")).toInt());
-    QCOMPARE(scripts.traditionalOnly.size(), classes.value(QLatin1String("traditional-only")).toInt());
+    QCOMPARE(scripts.simplifiedOnly.size(),
+             classes.value(QLatin1String("simplified-only")).toInt());
+    QCOMPARE(scripts.traditionalOnly.size(),
+             classes.value(QLatin1String("traditional-only")).toInt());
 }
 
 void tst_LocList::englishNames_data()
@@ -1697,26 +1707,93 @@ void tst_LocList::faultClasses_data()
     QTest::addColumn<QString>("pattern"); // what no name of the list may match
     // One hyphen in Chinese names; a source's explanation in parentheses nowhere.
     QTest::newRow("zh hyphens") << int(Simplified) << QString() << QStringLiteral("[\uFF0D\u2014]");
-    QTest::newRow("zh-tw hyphens") << int(Traditional) << QString() << QStringLiteral("[\uFF0D\u2014]");
+    QTest::newRow("zh-tw hyphens")
+        << int(Traditional) << QString() << QStringLiteral("[\uFF0D\u2014]");
     QTest::newRow("zh parentheses") << int(Simplified) << QString() << QStringLiteral(" \\(");
     // Letters and marks English does not write: the turned e for the schwa, footnote marks,
     // a romanisation's macrons and dots, Romanian's cedilla, words geonames adds to a city.
     QTest::newRow("turned e") << int(English) << QString() << QStringLiteral("\u01DD");
-    QTest::newRow("footnotes") << int(English) << QString() << QStringLiteral("[\u00B2\u00B3\u00B9]");
-    QTest::newRow("Egypt's romanisation") << int(English) << QStringLiteral("EGY")
-                                          << QStringLiteral("[^\\x{20}-\\x{7E}]");
-    QTest::newRow("Saudi Arabia's romanisation") << int(English) << QStringLiteral("SAU")
-                                                 << QStringLiteral("[^\\x{20}-\\x{7E}]");
-    QTest::newRow("Romanian cedilla") << int(English) << QStringLiteral("ROU")
-                                      << QStringLiteral("[\u015F\u0163\u015E\u0162]");
+    QTest::newRow("footnotes") << int(English) << QString()
+                               << QStringLiteral("[\u00B2\u00B3\u00B9]");
+    QTest::newRow("Egypt's romanisation")
+        << int(English) << QStringLiteral("EGY") << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Saudi Arabia's romanisation")
+        << int(English) << QStringLiteral("SAU") << QStringLiteral("[^\\x{20}-\\x{7E}]");
+    QTest::newRow("Romanian cedilla")
+        << int(English) << QStringLiteral("ROU") << QStringLiteral("[\u015F\u0163\u015E\u0162]");
     QTest::newRow("added words") << int(English) << QString()
                                  << QStringLiteral(" (town|Municipality)$|^Tokat Province$");
     // China's places in English as English writes them, not the pinyin of a transcription.
-    QTest::newRow("pinyin of transcriptions") << int(English) << QStringLiteral("1")
+    QTest::newRow("pinyin of transcriptions")
+        << int(English) << QStringLiteral("1")
         << QStringLiteral("^(Ha'erbin|Huhehaote|Wulumuqi|Lasa|Qiqiha'er|Fushan|Taibei|Gaoxiong)$");
-    // Districts of a city are no cities.
+    // Districts of a city are no cities: boroughs, districts and parishes that libgeonames
+    // lists as places of their own.
     QTest::newRow("districts") << int(English) << QStringLiteral("USA/NY")
                                << QStringLiteral("^(Brooklyn|Bushwick|East Harlem|Manhattan)$");
+    QTest::newRow("districts everywhere")
+        << int(English) << QString()
+        << QStringLiteral("^(Borough of Queens|The Bronx|Staten Island|Islington|Bexley|Ursynów|"
+                          "Bielany|Maltepe|Esenyurt|Deurne|Borgerhout|Arroyo Naranjo|Tlalpan|"
+                          "Benfica|Sandyford|Eagle River|Qaraçuxur|Bab Ezzouar|Sultanah|"
+                          "Randburg|Lexington-Fayette|Ironville|Meads)$");
+    // Taiwan's transcriptions left in the simplified list, where a mainland source has its own
+    // (Newark, Colombo, Rochester, Glendale, Lafayette, Duluth, El Paso and the issue's first
+    // finds).
+    QTest::newRow("Taiwan's transcriptions")
+        << int(Simplified) << QString()
+        << QStringLiteral("纽华克|可伦坡|罗彻斯特|格兰岱尔|拉法叶|杜鲁斯|艾尔帕索|圣荷西|圣地牙哥|"
+                          "亚历山卓|塞拉耶佛|永珍|^(雪梨|纽西兰|义大利|休士顿|杜拜|伊斯坦堡)$");
+    // Mainland names converted character by character where CLDR writes Taiwan's own.
+    QTest::newRow("converted, not Taiwan's")
+        << int(Traditional) << QString()
+        << QStringLiteral("^(悉尼|迪拜|伊斯坦布爾|休斯敦|沙拉耶佛|薩拉熱窩|札格拉布|薩格勒布|"
+                          "貝爾格萊德|盧布爾雅那|費尼克斯|蒂華納|墨西哥城|加沙|烏日哥羅德)$");
+    // Romanisations English does not write: Korea by McCune-Reischauer, Ukrainian soft signs,
+    // Egypt's Arabic article and scholars' forms.
+    QTest::newRow("McCune-Reischauer") << int(English) << QStringLiteral("KOR")
+                                       << QStringLiteral("['\u2019\u014F\u016D]|^Kw|^Tonghae$");
+    QTest::newRow("Ukrainian apostrophes")
+        << int(English) << QStringLiteral("UKR") << QStringLiteral("'|yy$");
+    QTest::newRow("Egypt's Arabic article")
+        << int(English) << QStringLiteral("EGY") << QStringLiteral("^Al |\\b(al|ad|ash) |^Bani ");
+    // Chinese names are written in Chinese characters.
+    QTest::newRow("Latin letters in Chinese")
+        << int(Simplified) << QString() << QStringLiteral("[A-Za-z]");
+}
+
+// The largest cities of their areas, which the lists once left out for want of a Chinese name
+// in a source.
+void tst_LocList::largestCities_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("city");
+    QTest::newRow("Saitama") << "JPN"
+                             << "Saitama";
+    QTest::newRow("Chiba") << "JPN"
+                           << "Chiba";
+    QTest::newRow("Giza") << "EGY"
+                          << "Giza";
+    QTest::newRow("Quezon City") << "PHL"
+                                 << "Quezon City";
+    QTest::newRow("Goyang") << "KOR/49"
+                            << "Goyang";
+    QTest::newRow("Ecatepec") << "MEX"
+                              << "Ecatepec de Morelos";
+    QTest::newRow("Mersin") << "TUR"
+                            << "Mersin";
+}
+
+void tst_LocList::largestCities()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, city);
+    const Place *p = list(Full).find(area.split(QLatin1Char('/')));
+    QVERIFY2(p, qPrintable(area));
+    const auto it = std::find_if(p->kids.begin(), p->kids.end(),
+                                 [&](const Place &c) { return c.en == city; });
+    QVERIFY2(it != p->kids.end(), qPrintable(area + QLatin1Char(' ') + city));
+    QVERIFY(!it->zh.isEmpty() && !it->tw.isEmpty());
 }
 
 // Whole classes of fault that readers found in the lists, checked over every name.
