@@ -174,14 +174,22 @@ QString TavStandIns::probePath()
 
 namespace {
 
-// Text as the outline of its glyphs, centred on @p baseline: Qt's SVG renderer sets text in a
-// way that differs from one drawing to the next, a filled path alike every time.
-QString textPath(const QString &text, bool bold, const QPointF &baseline, const char *colour)
+// The face of the names and keys on the boxes, unhinted, so that it measures and draws alike on
+// every platform's font engine.
+QFont boxFont(bool bold)
 {
     QFont font(QStringLiteral("Noto Sans"));
     font.setPixelSize(9);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Text as the outline of its glyphs, centred on @p baseline: Qt's SVG renderer sets text in a
+// way that differs from one drawing to the next, a filled path alike every time.
+QString textPath(const QString &text, bool bold, const QPointF &baseline, const char *colour)
+{
+    const QFont font = boxFont(bold);
     QPainterPath path;
     path.addText(QPointF(), font, text);
     path.translate(baseline.x() - QFontMetricsF(font).horizontalAdvance(text) / 2, baseline.y());
@@ -311,10 +319,8 @@ QString TavStandIns::nameOnBox(const QString &path, const QSize &size)
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? fileName.left(dot) : fileName;
     // Measured in the face the picture is drawn with, less a margin for its rendering.
-    QFont font(QStringLiteral("Noto Sans"));
-    font.setPixelSize(9);
     const QString elided
-        = QFontMetrics(font).elidedText(base, Qt::ElideMiddle, box.width() - 10);
+        = QFontMetricsF(boxFont(false)).elidedText(base, Qt::ElideMiddle, box.width() - 10);
     return elided.size() < 5 ? QString() : elided;
 }
 
