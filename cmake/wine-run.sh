@@ -67,16 +67,27 @@ while IFS= read -r -d '' entry; do
     esac
 done < <(env -0)
 
-# One set-up per prefix, however many tests start at once.
+set_up_prefix() { # what Wine says goes to $WINEPREFIX.setup.log
+    "$wine" wineboot --init &&
+        "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
+        "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+        "$wineserver" -w
+}
+
+# One set-up per prefix, however many tests start at once. A set-up that fails is tried once
+# more, then reported: the program would otherwise fail without a word.
 if [ ! -e "$WINEPREFIX/.tav-ready" ]; then
     exec 9>"$WINEPREFIX.lock"
     flock 9
     if [ ! -e "$WINEPREFIX/.tav-ready" ]; then
-        "$wine" wineboot --init >/dev/null 2>&1
-        "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-        "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-            >/dev/null 2>&1
-        "$wineserver" -w
+        if ! set_up_prefix >"$WINEPREFIX.setup.log" 2>&1; then
+            "$wineserver" -k >/dev/null 2>&1 || true
+            if ! set_up_prefix >>"$WINEPREFIX.setup.log" 2>&1; then
+                echo "wine-run.sh: cannot set up the Wine prefix $WINEPREFIX:" >&2
+                cat "$WINEPREFIX.setup.log" >&2
+                exit 1
+            fi
+        fi
         touch "$WINEPREFIX/.tav-ready"
     fi
     flock -u 9
