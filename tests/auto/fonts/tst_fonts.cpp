@@ -2,6 +2,8 @@
 // Checks the three Noto Sans files that the library carries under ":/font/": how they are
 // stored, what their tables say, and what Qt's font database makes of them.
 
+#include "builtinfacts.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
@@ -246,10 +248,9 @@ void tst_Fonts::storage_data()
     QTest::addColumn<QByteArray>("sha256");
 
     // The bytes the generator copies, as tools/fonts/facts.json states them for both.
-    QFile file(QStringLiteral(":/tav-test/font-facts.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonArray files
-        = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("files")).toArray();
+    const QJsonArray files = builtInFacts(QStringLiteral(":/tav-test/font-facts.json"))
+                                 .value(QLatin1String("files"))
+                                 .toArray();
     const QLatin1String carried("resources/font/");
     int fonts = 0;
     for (const QJsonValue &row : files) {

@@ -4,6 +4,8 @@
 // "State", "City" and "Region" both as an array and as a single object. Their facts are those
 // of tools/loclist/facts.json (":/tav-test/loclist-facts.json"), which the generator checks too.
 
+#include "builtinfacts.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
@@ -38,12 +40,7 @@ const char *const ListNames[] = {"full", "en", "zh", "tw"};
 
 const QJsonObject &facts()
 {
-    static const QJsonObject object = [] {
-        QFile file(QStringLiteral(":/tav-test/loclist-facts.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("the lists' facts are not built in");
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }();
+    static const QJsonObject object = builtInFacts(QStringLiteral(":/tav-test/loclist-facts.json"));
     return object;
 }
 

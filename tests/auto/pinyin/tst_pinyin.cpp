@@ -3,6 +3,8 @@
 // client modules read it: through the resource path, line by line. Its figures are those of
 // tools/pinyin/facts.json (":/tav-test/pinyin-facts.json"), which the generator checks too.
 
+#include "builtinfacts.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
@@ -31,12 +33,7 @@ struct Entry
 
 const QJsonObject &facts()
 {
-    static const QJsonObject object = [] {
-        QFile file(QStringLiteral(":/tav-test/pinyin-facts.json"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("the table's facts are not built in");
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }();
+    static const QJsonObject object = builtInFacts(QStringLiteral(":/tav-test/pinyin-facts.json"));
     return object;
 }
 
@@ -199,11 +196,11 @@ void tst_Pinyin::encodingAndLineEnds()
 
 void tst_Pinyin::header()
 {
-    QCOMPARE(m_header,
-             QStringList({QStringLiteral("# version: ")
-                              + facts().value(QLatin1String("version")).toString(),
-                          QStringLiteral("# source: ")
-                              + facts().value(QLatin1String("source")).toString()}));
+    QCOMPARE(
+        m_header,
+        QStringList(
+            {QStringLiteral("# version: ") + facts().value(QLatin1String("version")).toString(),
+             QStringLiteral("# source: ") + facts().value(QLatin1String("source")).toString()}));
     QCOMPARE(m_header.first(), QStringLiteral("# version: 0.8.1"));
     // The header comes first and is the only part that begins with "#".
     QVERIFY(m_rawLines.at(0).startsWith('#'));
