@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSaveFile>
 #include <QTextStream>
@@ -255,22 +256,20 @@ int main(int argc, char *argv[])
         && !writeFile(parser.value(resourcesOutput), resourceManifest()))
         return 1;
 
-    // What the four sources held, to tell replaced references from missing ones. The engine's
-    // own reading of them; what it says about them the library has said already.
-    QVector<TavTheme::ComposedSheet> composed;
-    QStringList references;
-    {
-        const TavTheme::MessageCapture quiet;
-        const TavTheme::Engine engine;
-        composed = engine.composeStyleSheets();
-        QString sources;
-        for (const TavTheme::ComposedSheet &sheet : std::as_const(composed))
-            sources += sheet.source;
-        references = TavTheme::collectReferences(*engine.pattern, sources, true);
+    // What the four sources held, to tell replaced references from missing ones. Read as the
+    // engine reads them; what it says about them the library has said already.
+    const QStringList composed = TavTheme::composedStyleSheetPaths();
+    int filesLoaded = 0;
+    QString sources;
+    for (const QString &path : composed) {
+        QString text;
+        if (TavTheme::readSheet(path, &text, nullptr)) {
+            ++filesLoaded;
+            sources += text;
+        }
     }
-    const int filesLoaded
-        = int(std::count_if(composed.cbegin(), composed.cend(),
-                            [](const TavTheme::ComposedSheet &sheet) { return sheet.loaded; }));
+    const QStringList references
+        = TavTheme::collectReferences(*TavTheme::newReferencePattern(), sources, true);
     QStringList replaced;
     QStringList missing;
     for (const QString &match : std::as_const(references))
@@ -310,7 +309,7 @@ int main(int argc, char *argv[])
     QStringList rejected;
     for (const QString &path : std::as_const(carried)) {
         QString text;
-        if (TavTheme::composedStyleSheetPaths().contains(path)
+        if (composed.contains(path)
                 ? !installedClean
                 : !TavTheme::readSheet(path, &text, nullptr) || !clean(path, text))
             rejected.append(path);
