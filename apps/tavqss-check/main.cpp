@@ -226,7 +226,7 @@ int main(int argc, char *argv[])
     QHash<QString, StyleSheetChecker::Composed> composedSheets;
     {
         const TavTheme::MessageCapture quiet;
-        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        engine.loadThemeConfig(TavTheme::builtInThemeConfigPath());
         QSet<QString> names;
         for (const TavTheme::ComposedSheet &sheet : engine.composeStyleSheets()) {
             composedSheets.insert(sheet.path,

@@ -534,7 +534,7 @@ QVector<TavLook> all()
         // What the theme says about itself, applyTheme() has already said.
         const TavTheme::MessageCapture quiet;
         TavTheme::Engine engine;
-        engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+        engine.loadThemeConfig(TavTheme::builtInThemeConfigPath());
         sheets = engine.composeStyleSheets();
     }
     return all(sheets);

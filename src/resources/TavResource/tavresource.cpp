@@ -70,8 +70,7 @@ void applyThemeValue(const QMap<QString, QString> &values, const QRegularExpress
 TavResource::TavResource()
     : pattern(TavTheme::newReferencePattern().release())
 {
-    // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
-    initConfigFile(QString::fromLatin1(":/theme/morvela.ini"));
+    initConfigFile(TavTheme::builtInThemeConfigPath());
 }
 
 TavResource::TavResource(const TavResource &other) = default;

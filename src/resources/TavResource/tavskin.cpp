@@ -16,8 +16,7 @@ bool TavSkinPrivate::applyThemeByName(const QString &themeName, bool force)
     // There is one built-in theme: the name and force select nothing yet.
     Q_UNUSED(themeName)
     Q_UNUSED(force)
-    // Not a literal: QSettings keeps the path in a process-wide cache that outlives the library.
-    engine.loadThemeConfig(QString::fromLatin1(":/theme/morvela.ini"));
+    engine.loadThemeConfig(TavTheme::builtInThemeConfigPath());
     return applyAppStyleShee();
 }
 

@@ -755,4 +755,9 @@ QVector<ComposedSheet> Engine::composeStyleSheets(const QStringList &paths) cons
     return sheets;
 }
 
+QString builtInThemeConfigPath()
+{
+    return QString::fromLatin1(":/theme/morvela.ini");
+}
+
 } // namespace TavTheme

@@ -12,7 +12,8 @@
 //    collectReferences(), variableName();
 //  - reading a sheet: UTF-8 without a leading byte-order mark, decodeSheet(), readSheet(),
 //    loadFile();
-//  - the four composed sheets in precedence order: composedStyleSheetPaths();
+//  - the built-in theme configuration and the four composed sheets in precedence order:
+//    builtInThemeConfigPath(), composedStyleSheetPaths();
 //  - replacing references, with a map back to the text as written: resolve();
 //  - the skin's theme table and application stylesheet: Engine, whose loadThemeConfig() fills
 //    the table exactly as TavSkin::applyTheme() does and whose composeStyleSheets() gives the
@@ -85,7 +86,14 @@ bool readSheet(const QString &path, QString *text, QString *errorString);
  */
 QString loadFile(const QString &path, bool *loaded = nullptr);
 
-// --- The composed sheets ---
+// --- The built-in files ---
+
+/**
+ * The built-in theme configuration, ":/theme/morvela.ini", which both loaders read. A string of
+ * its own each time, never a literal: QSettings keeps the path in a process-wide cache that
+ * outlives the library.
+ */
+QString builtInThemeConfigPath();
 
 /// The four sheets of the application-wide stylesheet, in precedence order: later files win
 /// over equal rules of earlier ones.

@@ -354,7 +354,7 @@ void tst_Looks::composedSheetsKeepTheirLooks()
     QStringList paths = TavTheme::composedStyleSheetPaths();
     paths[0] = path;
     TavTheme::Engine engine;
-    engine.loadThemeConfig(QStringLiteral(":/theme/morvela.ini"));
+    engine.loadThemeConfig(TavTheme::builtInThemeConfigPath());
     const QVector<TavLook> looks = TavLooks::all(engine.composeStyleSheets(paths));
     QCOMPARE(looksOf(looks, globalIm), expected);
     const auto addedLook = std::find_if(looks.cbegin(), looks.cend(), [](const TavLook &look) {
