@@ -58,7 +58,7 @@ private:
     static void *operator new(std::size_t size);
     static void operator delete(void *object);
 
-    // The private part, as Qt's classes reach theirs; the code uses d directly.
+    // The private accessor, kept for the class's interface; the code uses d directly.
     TavSkinPrivate *d_func() { return d.get(); }
     const TavSkinPrivate *d_func() const { return d.get(); }
 
